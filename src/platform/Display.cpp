@@ -1,0 +1,331 @@
+#include "platform/Display.h"
+
+#include "platform/Window.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Beyond this many separate regions one bounding region is cheaper to compose and present.
+constexpr std::size_t kMaxRegions = 16;
+
+const Control* hitControl(const Container& c, Point p, Rect& rect) {
+    for (const Control* child : c.children()) {
+        if (!child->visible() || !child->enabled()) continue;
+        Rect r = child->pixelRect();
+        if (!r.contains(p)) continue;
+        if (auto* inner = const_cast<Control*>(child)->asContainer()) {
+            if (const Control* deeper = hitControl(*inner, p, rect)) return deeper;
+        }
+        rect = r;
+        return child;
+    }
+    return nullptr;
+}
+
+bool containsControl(const Container& c, const Control* target) {
+    for (const Control* child : c.children()) {
+        if (child == target) return true;
+        if (auto* inner = const_cast<Control*>(child)->asContainer())
+            if (containsControl(*inner, target)) return true;
+    }
+    return false;
+}
+
+MouseArgs argsFor(const RawInput& in, const Rect& origin) {
+    return {in.button, in.shift, pixelsToTwips(in.at.x - origin.x), pixelsToTwips(in.at.y - origin.y)};
+}
+
+} // namespace
+
+Display::Display(DisplayBackend& backend, const TextRenderer& text, EventLoop& loop)
+    : backend_(backend), text_(text), loop_(loop), size_(backend.size()), frame_(size_.x, size_.y, 0xFF000000) {
+    loop_.setEventSource(this);
+    invalidate({0, 0, size_.x, size_.y});
+}
+
+Display::~Display() {
+    loop_.setEventSource(nullptr);
+    for (Window* w : windows_) w->detached_ = true;
+}
+
+int Display::attach(Window& w) {
+    windows_.push_back(&w);
+    return nextHandle_++;
+}
+
+void Display::detach(Window& w) {
+    auto it = std::find(windows_.begin(), windows_.end(), &w);
+    if (it == windows_.end()) return;
+    if (w.visible_) invalidate(w.pixelRect());
+    windows_.erase(it);
+    overlays_.erase(w.handle_);
+    if (active_ == &w) {
+        active_ = nullptr;
+        // The window beneath becomes the active one, as when a desktop window closes.
+        for (auto r = windows_.rbegin(); r != windows_.rend(); ++r) {
+            if ((*r)->visible_ && (*r)->enabled_) {
+                activate(*r);
+                break;
+            }
+        }
+    }
+}
+
+void Display::show(Window& w) {
+    if (w.detached_) return;
+    auto it = std::find(windows_.begin(), windows_.end(), &w);
+    if (it != windows_.end() && it + 1 != windows_.end()) {
+        windows_.erase(it);
+        windows_.push_back(&w);
+        invalidate(w.pixelRect());
+    }
+    if (!w.visible_) {
+        w.visible_ = true;
+        invalidate(w.pixelRect());
+    }
+    activate(&w);
+}
+
+void Display::activate(Window* w) {
+    if (w == active_ || !w) return;
+    active_ = w;
+    int handle = w->handle_;
+    if (w->onActivate) w->onActivate();
+    // The activation handler may have closed the window.
+    if (Window* still = findWindow(handle); still && still->onGotFocus) still->onGotFocus();
+}
+
+void Display::refresh(Window& w) {
+    if (!w.visible_ || w.detached_) return;
+    invalidate(w.pixelRect());
+    presentIfDirty();
+}
+
+Window* Display::findWindow(int handle) const {
+    for (Window* w : windows_)
+        if (w->handle_ == handle) return w;
+    return nullptr;
+}
+
+std::vector<Window*> Display::stack() const {
+    std::vector<Window*> out;
+    for (Window* w : windows_)
+        if (w->visible_) out.push_back(w);
+    return out;
+}
+
+Window* Display::topmost() const {
+    for (auto r = windows_.rbegin(); r != windows_.rend(); ++r)
+        if ((*r)->visible_) return *r;
+    return nullptr;
+}
+
+void Display::setOverlay(int handle, const Rect& dest, Picture frame) {
+    Window* w = findWindow(handle);
+    if (!w) return;
+    Point o = w->clientOrigin();
+    Rect area = dest.translated(o.x, o.y).intersected(w->pixelRect());
+    auto& ov = overlays_[handle];
+    Rect before = ov.dest.translated(o.x, o.y).intersected(w->pixelRect());
+    ov.dest = dest;
+    ov.frame = std::move(frame);
+    if (w->visible_) invalidate(before.united(area));
+}
+
+void Display::clearOverlay(int handle) {
+    auto it = overlays_.find(handle);
+    if (it == overlays_.end()) return;
+    if (Window* w = findWindow(handle); w && w->visible_) {
+        Point o = w->clientOrigin();
+        invalidate(it->second.dest.translated(o.x, o.y));
+    }
+    overlays_.erase(it);
+}
+
+void Display::messageBox(const std::string& title, const std::string& text) {
+    presentIfDirty();
+    loop_.block([] { return Millis{0}; });
+    backend_.messageBox(title, text);
+}
+
+void Display::invalidate(const Rect& r) {
+    Rect c = r.intersected({0, 0, size_.x, size_.y});
+    if (c.empty()) return;
+    for (Rect& d : dirty_) {
+        if (d.intersected(c) == c) return;
+        if (c.intersected(d) == d) {
+            d = c;
+            return;
+        }
+    }
+    dirty_.push_back(c);
+    if (dirty_.size() > kMaxRegions) {
+        Rect all;
+        for (const Rect& d : dirty_) all = all.united(d);
+        dirty_.assign(1, all);
+    }
+}
+
+void Display::compose(const Rect& r) {
+    frame_.fill(r, 0xFF000000);
+    PaintContext ctx{frame_, r, text_};
+    for (Window* w : windows_) {
+        if (!w->visible_) continue;
+        Rect wr = w->pixelRect();
+        if (wr.intersected(r).empty()) continue;
+        w->paint(ctx);
+        if (auto it = overlays_.find(w->handle_); it != overlays_.end() && it->second.frame) {
+            Point o = w->clientOrigin();
+            frame_.blitScaled(*it->second.frame, it->second.dest.translated(o.x, o.y), r.intersected(wr));
+        }
+    }
+    composedPixels_ += static_cast<unsigned long long>(r.w) * r.h;
+}
+
+void Display::presentIfDirty() {
+    updateCursor(mouse_);
+    if (dirty_.empty()) return;
+    std::vector<Rect> regions;
+    regions.swap(dirty_);
+    for (const Rect& r : regions) compose(r);
+    backend_.present(frame_, regions);
+    ++presents_;
+}
+
+const Bitmap& Display::frame() {
+    presentIfDirty();
+    return frame_;
+}
+
+Window* Display::topmostAt(Point p) const {
+    for (auto r = windows_.rbegin(); r != windows_.rend(); ++r)
+        if ((*r)->visible_ && (*r)->pixelRect().contains(p)) return *r;
+    return nullptr;
+}
+
+Display::Target Display::hitTest(Point p) const {
+    Target t;
+    Window* w = topmostAt(p);
+    if (!w || !w->enabled_) return t; // a disabled window takes no input
+    t.handle = w->handle_;
+    t.controlRect = w->pixelRect();
+    if (const Control* c = hitControl(*w, p, t.controlRect)) t.control = c;
+    return t;
+}
+
+bool Display::controlAlive(const Window& w, const Control* c) const { return !c || containsControl(w, c); }
+
+void Display::updateCursor(Point p) {
+    int pointer = pointers::Arrow;
+    if (Window* w = topmostAt(p)) {
+        Target t = hitTest(p);
+        int own = t.control ? t.control->mousePointer() : 0;
+        pointer = own ? own : (w->pointer_ ? w->pointer_ : pointers::Arrow);
+    }
+    if (pointer != cursor_) {
+        cursor_ = pointer;
+        backend_.setCursor(pointer);
+    }
+}
+
+void Display::collectInput(std::deque<std::function<void()>>& queue) {
+    std::vector<RawInput> raw;
+    backend_.pollInput(raw);
+    for (const RawInput& in : raw) route(in, queue);
+}
+
+void Display::waitForInput(Millis timeoutMs) { backend_.waitForInput(timeoutMs); }
+
+void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue) {
+    auto deliver = [this](Target t, auto fn) {
+        return [this, t, fn]() {
+            Window* w = findWindow(t.handle);
+            if (!w || w->detached_ || !controlAlive(*w, t.control)) return;
+            fn(*w, const_cast<Control*>(t.control));
+        };
+    };
+    switch (in.kind) {
+    case InputKind::Quit: loop_.post([this] { loop_.quit(); }); return;
+    case InputKind::MouseMove: {
+        mouse_ = in.at;
+        Target t = pressing_ ? pressed_ : hitTest(in.at);
+        if (!t.handle) return;
+        MouseArgs a = argsFor(in, t.controlRect);
+        // Moves coalesce: only the latest position matters to a handler.
+        queue.push_back(deliver(t, [a](Window& w, Control* c) {
+            if (c) {
+                if (c->onMouseMove) c->onMouseMove(a);
+            } else if (w.onMouseMove) {
+                w.onMouseMove(a);
+            }
+        }));
+        return;
+    }
+    case InputKind::MouseDown: {
+        mouse_ = in.at;
+        Target t = hitTest(in.at);
+        if (!t.handle) return;
+        pressing_ = true;
+        pressed_ = t;
+        MouseArgs a = argsFor(in, t.controlRect);
+        queue.push_back(deliver(t, [this, a, h = t.handle](Window& w, Control* c) {
+            activate(&w);
+            // The activation handler may have closed the window or reloaded its controls.
+            Window* still = findWindow(h);
+            if (!still || (c && !controlAlive(*still, c))) return;
+            if (c) {
+                if (c->onMouseDown) c->onMouseDown(a);
+            } else if (w.onMouseDown) {
+                w.onMouseDown(a);
+            }
+        }));
+        return;
+    }
+    case InputKind::MouseUp: {
+        mouse_ = in.at;
+        if (!pressing_) return;
+        pressing_ = false;
+        Target t = pressed_;
+        Target over = hitTest(in.at);
+        bool click = over.handle == t.handle && over.control == t.control;
+        MouseArgs a = argsFor(in, t.controlRect);
+        queue.push_back(deliver(t, [this, a, click, h = t.handle](Window& w, Control* c) {
+            if (c) {
+                if (c->onMouseUp) c->onMouseUp(a);
+            } else if (w.onMouseUp) {
+                w.onMouseUp(a);
+            }
+            if (!click) return;
+            Window* still = findWindow(h);
+            if (!still || (c && !controlAlive(*still, c))) return;
+            if (c) {
+                if (c->onClick) c->onClick();
+            } else if (w.onClick) {
+                w.onClick();
+            }
+        }));
+        return;
+    }
+    case InputKind::KeyDown: {
+        int key = in.keyCode, shift = in.shift;
+        // Keys go to whatever window is active when they are handled, to its first picture
+        // box (which holds the focus on these screens) or else to the window itself.
+        queue.push_back([this, key, shift]() {
+            Window* w = active_;
+            if (!w || w->detached_ || !w->enabled_) return;
+            for (Control* c : w->children()) {
+                if (c->asContainer() && c->visible() && c->enabled()) {
+                    if (c->onKeyDown) c->onKeyDown(key, shift);
+                    return;
+                }
+            }
+            if (w->onKeyDown) w->onKeyDown(key, shift);
+        });
+        return;
+    }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+// The one user-interface thread. It dispatches, one at a time and each to its end, the
+// input that the display routed to screens and the ticks of due timers; pending input goes
+// before due timers, and due timers go by due time, then by creation order. It also offers
+// the single pass of pending events (doEvents) and blocking waits (a play with "wait", a
+// message box), during which no handler, tick or repaint runs and input stays queued.
+// It does not know about screens: the display routes input and paints.
+
+#include "platform/Clock.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Timer;
+
+// What the display hands the loop: input already routed to a target, and painting.
+class EventSource {
+public:
+    virtual ~EventSource() = default;
+    // Polls the back end and routes each input at once (so that input given during a
+    // blocking wait belongs to what was under the mouse then); returns the routed events.
+    virtual void collectInput(std::deque<std::function<void()>>& queue) = 0;
+    virtual void presentIfDirty() = 0;
+    // Waits up to timeoutMs for input on the real clock; returns at once when headless.
+    virtual void waitForInput(Millis timeoutMs) = 0;
+};
+
+// Something whose destruction must wait until no handler is on the stack.
+class Disposable {
+public:
+    virtual ~Disposable() = default;
+};
+
+class EventLoop {
+public:
+    explicit EventLoop(Clock& clock);
+    ~EventLoop();
+
+    Clock& clock() { return clock_; }
+    void setEventSource(EventSource* source) { source_ = source; }
+
+    // Runs until quit(). On the virtual clock, idle time jumps to the next due timer;
+    // with nothing due and no input it returns (nothing could ever happen again).
+    void run();
+    // Runs until the clock reads at least t (tests and benchmarks).
+    void runUntil(Millis t);
+    void runFor(Millis ms) { runUntil(clock_.now() + ms); }
+    void quit() { quitting_ = true; }
+    bool quitting() const { return quitting_; }
+
+    // The single pass of pending events: every input pending now, then every timer due now,
+    // each once, each to its end; then returns to the caller.
+    void doEvents();
+
+    // Blocks the thread while remaining() > 0: input is collected but not handled, no timer
+    // ticks, nothing is painted except what onStep draws itself (a video's frames).
+    void block(const std::function<Millis()>& remaining, const std::function<void()>& onStep = {});
+
+    // Frees d once no handler is running any more.
+    void deferDelete(std::unique_ptr<Disposable> d);
+
+    bool inHandler() const { return depth_ > 0; }
+    int handlerDepth() const { return depth_; }
+    // Pending routed input, for tests that check what a blocking wait left queued.
+    std::size_t pendingInput() const { return input_.size(); }
+    void post(std::function<void()> routed) { input_.push_back(std::move(routed)); }
+
+private:
+    friend class Timer;
+    void add(Timer* t);
+    void remove(Timer* t);
+    Timer* nextDue(Millis now) const;
+    Millis nextDueTime() const;
+    bool step(Millis limit);
+    void tick(Timer* t);
+    void dispatchInput(std::function<void()> ev);
+    void collect();
+    void sweep();
+
+    Clock& clock_;
+    EventSource* source_ = nullptr;
+    std::vector<Timer*> timers_;
+    std::deque<std::function<void()>> input_;
+    std::vector<std::unique_ptr<Disposable>> graveyard_;
+    unsigned long long nextSeq_ = 1;
+    int depth_ = 0;
+    int blocked_ = 0;
+    bool quitting_ = false;
+};
+
+} // namespace platform
