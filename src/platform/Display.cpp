@@ -247,7 +247,8 @@ void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue
         };
     };
     switch (in.kind) {
-    case InputKind::Quit: loop_.post([this] { loop_.quit(); }); return;
+    case InputKind::Quit: queue.push_back([this] { loop_.quit(); }); return;
+    case InputKind::Expose: invalidate({0, 0, size_.x, size_.y}); return;
     case InputKind::MouseMove: {
         mouse_ = in.at;
         Target t = pressing_ ? pressed_ : hitTest(in.at);

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-enum class InputKind { MouseMove, MouseDown, MouseUp, KeyDown, Quit };
+// Expose: the window system lost what was on the display; everything is drawn again.
+enum class InputKind { MouseMove, MouseDown, MouseUp, KeyDown, Quit, Expose };
 
 struct RawInput {
     InputKind kind = InputKind::MouseMove;
