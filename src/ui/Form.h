@@ -71,8 +71,20 @@ public:
     void setMousePointer(int p);
     int hWnd();
     bool Visible() { return loaded() && controls_->window.visible(); }
+    // The display's size in twips.
+    double ScreenWidth() const { return sys_.display.widthTwips(); }
+    double ScreenHeight() const { return sys_.display.heightTwips(); }
 
     media::MediaFields media;
+
+    app::Screens& screens() { return screens_; }
+    platform::Platform& sys() { return sys_; }
+
+    // Media and picture operations through this screen's own fields.
+    void SendMci(std::string_view command);
+    void PlayClick();
+    std::string ResPath(std::string_view literal) const;
+    platform::Picture LoadPicture(std::string_view path);
 
 protected:
     // Builds the screen's controls with their design values and connects its handlers.
@@ -82,22 +94,12 @@ protected:
     virtual void Form_Activate() {}
     virtual void Form_GotFocus() {}
 
-    app::Screens& screens() { return screens_; }
-    platform::Platform& sys() { return sys_; }
     platform::Window& window();
     // The loaded control set (loads the screen first).
     ControlSet& controls();
 
-    // Media and picture operations through this screen's own fields.
-    void SendMci(std::string_view command);
-    void PlayClick();
-    std::string ResPath(std::string_view literal) const;
-    platform::Picture LoadPicture(std::string_view path);
     // A picture compiled into the program, decoded once per run.
     platform::Picture BuiltinPicture(std::string_view name);
-    double ScreenWidth() const { return sys_.display.widthTwips(); }
-    double ScreenHeight() const { return sys_.display.heightTwips(); }
-
 private:
     app::Screens& screens_;
     platform::Platform& sys_;

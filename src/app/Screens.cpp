@@ -1,0 +1,14 @@
+#include "app/Screens.h"
+
+namespace app {
+
+Screens::Screens(platform::Platform& platform)
+    : sys(platform), Orvanta(*this, sys, "Orvanta"), Orvanta1(*this, sys, "Orvanta1"),
+      initial(*this, sys, "initial"), splash(*this, sys, "splash"), mainmenu(*this, sys, "mainmenu"),
+      costs1(*this, sys, "costs1"), whatsorvanta1(*this, sys, "whatsorvanta1"),
+      wheregetorvanta(*this, sys, "wheregetorvanta"), installscrnsaver(*this, sys, "installscrnsaver"),
+      gameslist(*this, sys, "gameslist"), jargon(*this, sys, "jargon"), credits(*this, sys, "credits"),
+      TutorialMenu(*this, sys, "TutorialMenu"), setup(*this, sys, "setup"), setup2(*this, sys, "setup2"),
+      setup3(*this, sys, "setup3"), setup4(*this, sys, "setup4") {}
+
+} // namespace app

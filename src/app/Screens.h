@@ -1,0 +1,59 @@
+#pragma once
+// The screen registry: every screen of the guide, once, by its name, for the whole run.
+// Any screen's handler reaches any other screen through it.
+
+#include "platform/Platform.h"
+#include "shell/Costs1.h"
+#include "shell/Credits.h"
+#include "shell/GamesList.h"
+#include "shell/Initial.h"
+#include "shell/InstallScrnSaver.h"
+#include "shell/Jargon.h"
+#include "shell/MainMenu.h"
+#include "shell/Orvanta.h"
+#include "shell/Orvanta1.h"
+#include "shell/Splash.h"
+#include "shell/WhatsOrvanta1.h"
+#include "shell/WhereGetOrvanta.h"
+#include "tutorial/Setup.h"
+#include "tutorial/Setup2.h"
+#include "tutorial/Setup3.h"
+#include "tutorial/Setup4.h"
+#include "tutorial/TutorialMenu.h"
+
+namespace app {
+
+class Screens {
+public:
+    explicit Screens(platform::Platform& sys);
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+
+    // The program starts by loading its start-up screen, whose load runs the start-up.
+    void start() { Orvanta.Load(); }
+
+    platform::Platform& sys;
+
+    // Start-up and main menu.
+    shell::Orvanta Orvanta;
+    shell::Orvanta1 Orvanta1;
+    shell::Initial initial;
+    shell::Splash splash;
+    shell::MainMenu mainmenu;
+    shell::Costs1 costs1;
+    shell::WhatsOrvanta1 whatsorvanta1;
+    shell::WhereGetOrvanta wheregetorvanta;
+    shell::InstallScrnSaver installscrnsaver;
+    shell::GamesList gameslist;
+    shell::Jargon jargon;
+    shell::Credits credits;
+
+    // Tutorial.
+    tutorial::TutorialMenu TutorialMenu;
+    tutorial::Setup setup;
+    tutorial::Setup2 setup2;
+    tutorial::Setup3 setup3;
+    tutorial::Setup4 setup4;
+};
+
+} // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+// Placeholder screen "setup4": replaced by its real screen.
+
+#include "ui/Form.h"
+
+namespace tutorial {
+
+class Setup4 final : public ui::Form {
+public:
+    using ui::Form::Form;
+
+private:
+    std::unique_ptr<ui::ControlSet> createControls() override {
+        return std::make_unique<ui::ControlSet>(sys(), "setup4", platform::colours::Black);
+    }
+};
+
+} // namespace tutorial
