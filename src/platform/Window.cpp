@@ -53,6 +53,12 @@ void Window::setBackColour(OleColour c) {
     invalidate(pixelRect());
 }
 
+void Window::setPicture(Picture p) {
+    if (p == picture_) return;
+    picture_ = std::move(p);
+    invalidate(pixelRect());
+}
+
 Point Window::clientOrigin() const {
     Rect r = pixelRect();
     return {r.x, r.y};
@@ -68,6 +74,10 @@ void Window::paint(PaintContext& ctx) const {
     Rect clip = ctx.clip.intersected(pixelRect());
     if (clip.empty()) return;
     ctx.target.fill(clip, resolveColour(back_));
+    if (picture_) {
+        Rect r = pixelRect();
+        ctx.target.blit(*picture_, r.x, r.y, clip);
+    }
     PaintContext child{ctx.target, clip, ctx.text};
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

@@ -40,6 +40,9 @@ public:
 
     OleColour backColour() const { return back_; }
     void setBackColour(OleColour c);
+    // A picture of the window itself, drawn at its top-left corner beneath its controls.
+    const Picture& picture() const { return picture_; }
+    void setPicture(Picture p);
     int mousePointer() const { return pointer_; }
     void setMousePointer(int p) { pointer_ = p; }
     bool enabled() const { return enabled_; }
@@ -72,6 +75,7 @@ private:
     int handle_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     OleColour back_;
+    Picture picture_;
     int pointer_ = pointers::Default;
     bool enabled_ = true;
     bool visible_ = false;
