@@ -1,0 +1,117 @@
+// The event loop's rules: when timers fall due, what a busy thread does to them, the
+// order of input and ticks, the single pass of pending events and blocking waits.
+
+#include "platform/EventLoop.h"
+#include "platform/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::EventLoop;
+using platform::Millis;
+using platform::Timer;
+using platform::VirtualClock;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    VirtualClock clock;
+    EventLoop loop{clock};
+    std::vector<std::string> log;
+
+    std::function<void()> note(std::string what) {
+        return [this, what] { log.push_back(what + "@" + std::to_string(clock.now())); };
+    }
+};
+
+} // namespace
+
+TEST_F(Fixture, TimerIsDueOneIntervalAfterItWasSwitchedOnThenAfterEachTickEnded) {
+    Timer t(loop, 250, true, note("t"));
+    loop.runFor(760);
+    EXPECT_EQ(log, (std::vector<std::string>{"t@250", "t@500", "t@750"}));
+
+    log.clear();
+    Timer late(loop, 100, false, note("late"));
+    clock.sleepFor(40);
+    late.setEnabled(true); // due at 800 + 100
+    loop.runFor(150);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "late@900");
+}
+
+TEST_F(Fixture, SwitchingOnATimerThatIsOnChangesNothing) {
+    Timer t(loop, 100, true, note("t"));
+    clock.sleepFor(60);
+    t.setEnabled(true);
+    loop.runFor(50);
+    EXPECT_EQ(log, (std::vector<std::string>{"t@100"}));
+}
+
+TEST_F(Fixture, ABusyHandlerMakesDueTimersTickOnceAndTheNextTickComesAnIntervalAfterTheHandler) {
+    Timer slow(loop, 100, true);
+    slow.onTick = [&] {
+        log.push_back("slow@" + std::to_string(clock.now()));
+        if (clock.now() == 100) loop.block([&, end = clock.now() + 1000] { return end - clock.now(); });
+    };
+    Timer fast(loop, 50, true, note("fast"));
+    loop.runFor(1250);
+    // fast fell due twenty times during the block: one tick at its end, then every 50 ms.
+    // slow ticks at 100 and blocks until 1100; its next tick is due at 1200.
+    std::vector<std::string> expected{"fast@50", "slow@100", "fast@1100", "fast@1150", "slow@1200", "fast@1200", "fast@1250"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Fixture, TiesGoToTheTimerCreatedFirstAndInputGoesBeforeDueTimers) {
+    Timer a(loop, 100, true, note("a"));
+    Timer b(loop, 100, true, note("b"));
+    loop.runFor(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@100", "b@100"}));
+
+    log.clear();
+    clock.sleepFor(150); // both due
+    loop.post(note("input"));
+    loop.runFor(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"input@250", "a@250", "b@250"}));
+}
+
+TEST_F(Fixture, TheSinglePassHandlesPendingInputThenEachDueTimerOnceAndReturns) {
+    Timer a(loop, 50, true, note("a"));
+    Timer b(loop, 100, true, note("b"));
+    Timer notDue(loop, 1000, true, note("notDue"));
+    clock.sleepFor(400); // a and b have fallen due many times over
+    loop.post(note("input"));
+    loop.doEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"input@400", "a@400", "b@400"}));
+}
+
+TEST_F(Fixture, ABlockingWaitHandlesNoInputAndLeavesItQueued) {
+    Timer t(loop, 10, true, note("t"));
+    loop.post(note("input"));
+    loop.block([&, end = clock.now() + 500] { return end - clock.now(); });
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(clock.now(), 500);
+    EXPECT_EQ(loop.pendingInput(), 1u);
+    loop.runFor(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"input@500", "t@500"}));
+}
+
+TEST_F(Fixture, ATimerSwitchedOffInItsOwnTickStaysOffAndOneSwitchedOffAndOnRestartsFromThen) {
+    Timer once(loop, 100, true);
+    once.onTick = [&] {
+        log.push_back("once@" + std::to_string(clock.now()));
+        once.setEnabled(false);
+    };
+    Timer restart(loop, 300, true);
+    restart.onTick = [&] {
+        log.push_back("restart@" + std::to_string(clock.now()));
+        restart.setEnabled(false);
+        clock.sleepFor(20);
+        restart.setEnabled(true); // due 300 after this point (620), not after the tick's end
+        clock.sleepFor(30);
+    };
+    loop.runFor(700);
+    EXPECT_EQ(log, (std::vector<std::string>{"once@100", "restart@300", "restart@620"}));
+}
