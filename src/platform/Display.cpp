@@ -86,6 +86,9 @@ void Display::show(Window& w) {
         invalidate(w.pixelRect());
     }
     activate(&w);
+    // A window appears when it is shown, also in the middle of a long handler (the splash
+    // stays in view while its greeting blocks the thread).
+    presentIfDirty();
 }
 
 void Display::activate(Window* w) {
@@ -153,13 +156,9 @@ void Display::messageBox(const std::string& title, const std::string& text) {
 void Display::invalidate(const Rect& r) {
     Rect c = r.intersected({0, 0, size_.x, size_.y});
     if (c.empty()) return;
-    for (Rect& d : dirty_) {
+    for (const Rect& d : dirty_)
         if (d.intersected(c) == c) return;
-        if (c.intersected(d) == d) {
-            d = c;
-            return;
-        }
-    }
+    std::erase_if(dirty_, [&c](const Rect& d) { return c.intersected(d) == d; });
     dirty_.push_back(c);
     if (dirty_.size() > kMaxRegions) {
         Rect all;
@@ -217,13 +216,30 @@ Display::Target Display::hitTest(Point p) const {
 
 bool Display::controlAlive(const Window& w, const Control* c) const { return !c || containsControl(w, c); }
 
-void Display::updateCursor(Point p) {
-    int pointer = pointers::Arrow;
-    if (Window* w = topmostAt(p)) {
-        Target t = hitTest(p);
-        int own = t.control ? t.control->mousePointer() : 0;
-        pointer = own ? own : (w->pointer_ ? w->pointer_ : pointers::Arrow);
+// The deepest own pointer on the way from the window down to the control under p: an
+// image without a pointer of its own shows its picture box's, the box its window's.
+int Display::pointerAt(Point p) const {
+    Window* w = topmostAt(p);
+    if (!w) return pointers::Arrow;
+    int pointer = w->pointer_;
+    const Container* c = w;
+    while (c) {
+        const Control* under = nullptr;
+        for (const Control* child : c->children()) {
+            if (child->visible() && child->enabled() && child->pixelRect().contains(p)) {
+                under = child;
+                break;
+            }
+        }
+        if (!under) break;
+        if (under->mousePointer()) pointer = under->mousePointer();
+        c = const_cast<Control*>(under)->asContainer();
     }
+    return pointer ? pointer : pointers::Arrow;
+}
+
+void Display::updateCursor(Point p) {
+    int pointer = pointerAt(p);
     if (pointer != cursor_) {
         cursor_ = pointer;
         backend_.setCursor(pointer);
