@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Display.h"
 #include "platform/TextLayout.h"
 #include "platform/Window.h"
 
@@ -41,7 +42,8 @@ void Control::move(double left, double top) {
     Rect before = pixelRect();
     left_ = left;
     top_ = top;
-    changed(before.united(pixelRect()));
+    // A move within the same pixel (half twips) changes nothing on the display.
+    if (Rect after = pixelRect(); after != before) changed(before.united(after));
 }
 
 void Control::setSize(double width, double height) {
@@ -49,7 +51,7 @@ void Control::setSize(double width, double height) {
     Rect before = pixelRect();
     width_ = width;
     height_ = height;
-    changed(before.united(pixelRect()));
+    if (Rect after = pixelRect(); after != before) changed(before.united(after));
 }
 
 void Control::setVisible(bool v) {
@@ -62,6 +64,13 @@ void Control::setEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
     changed();
+}
+
+void Control::setMousePointer(int p) {
+    if (p == pointer_) return;
+    pointer_ = p;
+    Window& w = parent_->window();
+    if (!w.detached()) w.display().updatePointer();
 }
 
 // ---- PictureBox

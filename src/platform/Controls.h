@@ -72,7 +72,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
     int mousePointer() const { return pointer_; }
-    void setMousePointer(int p) { pointer_ = p; }
+    void setMousePointer(int p);
 
     // Display pixels.
     Rect pixelRect() const;

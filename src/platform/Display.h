@@ -51,6 +51,9 @@ public:
 
     void messageBox(const std::string& title, const std::string& text);
 
+    // Sets the cursor for what lies under the mouse now (a pointer was changed).
+    void updatePointer() { updateCursor(mouse_); }
+
     // The composed display, for tests and screenshots; composes what is pending first.
     const Bitmap& frame();
     // Marks a region of the display (pixels) as needing composition.
@@ -86,6 +89,7 @@ private:
     void activate(Window* w);
     Target hitTest(Point p) const;
     Window* topmostAt(Point p) const;
+    int pointerAt(Point p) const;
     void route(const RawInput& in, std::deque<std::function<void()>>& queue);
     void updateCursor(Point p);
     void compose(const Rect& r);

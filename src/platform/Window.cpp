@@ -59,6 +59,12 @@ void Window::setPicture(Picture p) {
     invalidate(pixelRect());
 }
 
+void Window::setMousePointer(int p) {
+    if (p == pointer_) return;
+    pointer_ = p;
+    if (!detached_) display_->updatePointer();
+}
+
 Point Window::clientOrigin() const {
     Rect r = pixelRect();
     return {r.x, r.y};

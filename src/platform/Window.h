@@ -44,7 +44,8 @@ public:
     const Picture& picture() const { return picture_; }
     void setPicture(Picture p);
     int mousePointer() const { return pointer_; }
-    void setMousePointer(int p) { pointer_ = p; }
+    // Takes effect at once when the mouse is over the window, even before a blocking wait.
+    void setMousePointer(int p);
     bool enabled() const { return enabled_; }
     void setEnabled(bool e) { enabled_ = e; }
     bool visible() const { return visible_; }

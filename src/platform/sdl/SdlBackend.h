@@ -1,0 +1,56 @@
+#pragma once
+// The real display: one borderless window the size of the desktop at 0, 0, into which the
+// window manager's composed frame is copied region by region. It turns SDL's events into
+// raw input (Windows-style key codes, buttons 1 left, 2 right, 4 middle), sets the system
+// arrow and hourglass cursors and shows the modal message box. It does not compose,
+// hit-test or stack anything: that is the Display's work.
+
+#include "platform/DisplayBackend.h"
+
+#include <memory>
+#include <optional>
+
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace platform {
+
+class SdlBackend final : public DisplayBackend {
+public:
+    // nullptr and the reason when no display can be opened (no DISPLAY, no video driver).
+    static std::unique_ptr<SdlBackend> create(std::string* error);
+    ~SdlBackend() override;
+
+    Point size() const override { return size_; }
+    void present(const Bitmap& frame, const std::vector<Rect>& regions) override;
+    void pollInput(std::vector<RawInput>& out) override;
+    void waitForInput(Millis timeoutMs) override;
+    void setCursor(int pointer) override;
+    void messageBox(const std::string& title, const std::string& text) override;
+
+private:
+    struct Video;
+    struct WindowDestroy {
+        void operator()(SDL_Window* w) const;
+    };
+    struct CursorFree {
+        void operator()(SDL_Cursor* c) const;
+    };
+    using CursorPtr = std::unique_ptr<SDL_Cursor, CursorFree>;
+
+    SdlBackend() = default;
+    void translate(const SDL_Event& ev, std::vector<RawInput>& out);
+
+    std::unique_ptr<Video> video_; // first: it outlives the window and cursors
+    std::unique_ptr<SDL_Window, WindowDestroy> window_;
+    CursorPtr arrow_, hourglass_;
+    SDL_Surface* surface_ = nullptr; // owned by the window
+    Point size_;
+    int cursor_ = -1;
+    // The event a wait took from the queue, handed out by the next poll.
+    std::unique_ptr<SDL_Event> waited_;
+};
+
+} // namespace platform
