@@ -1,0 +1,7 @@
+#include "screens/Jobs.h"
+
+namespace screens {
+
+void addSoundJobs(gen::JobList&, Studio&) {}
+
+} // namespace screens
