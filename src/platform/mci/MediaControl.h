@@ -32,6 +32,7 @@ constexpr std::uint32_t AliasInUse = 289;
 constexpr std::uint32_t FileNotFound = 275;
 constexpr std::uint32_t CannotReadFile = 276;
 constexpr std::uint32_t UnknownFileType = 266;
+constexpr std::uint32_t Unsupported = 271; // the device has no such command
 constexpr std::uint32_t BadArgument = 274;
 constexpr std::uint32_t ReplyTooLong = 278;
 constexpr std::uint32_t NoWindow = 340;

@@ -1,0 +1,43 @@
+#pragma once
+// Sound output through SDL2_mixer: each loaded sound keeps a mixer channel of its own, and
+// its position is counted from the sample bytes the mixer has actually taken from it.
+// When no sound device opens it says so once and plays on SDL's dummy driver, which mixes
+// at the real pace, so that positions and blocking plays last as long as the sounds.
+
+#include "platform/audio/AudioOutput.h"
+
+#include <memory>
+
+namespace platform {
+
+class MixerAudio final : public AudioOutput {
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    // Never fails: without a sound device the sounds play silently at their own pace.
+    static std::unique_ptr<MixerAudio> create();
+    explicit MixerAudio(Key);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    // True when nothing is heard (the dummy driver, or no mixer at all).
+    bool silent() const;
+
+    std::optional<SoundId> load(const std::filesystem::path& file, std::string* error) override;
+    SoundId loadSamples(std::vector<std::int16_t> samples, int rate, int channels) override;
+    void release(SoundId id) override;
+    void play(SoundId id, Millis fromMs) override;
+    void stop(SoundId id) override;
+    bool playing(SoundId id) override;
+    Millis position(SoundId id) override;
+    Millis length(SoundId id) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Reads the header of a RIFF/WAVE file: its sample format and how many bytes of sound data
+// the file really holds (a data chunk cut short counts only the bytes present). It refuses
+// anything that is not a wave file or whose header is cut short. It decodes no samples.
+
+#include "platform/Clock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct WaveInfo {
+    int formatTag = 0;
+    int channels = 0;
+    int rate = 0;
+    int bitsPerSample = 0;
+    int blockAlign = 0;
+    std::uint32_t byteRate = 0;
+    std::uint64_t dataOffset = 0;
+    std::uint64_t dataBytes = 0; // present in the file
+    std::uint64_t declaredBytes = 0;
+
+    Millis length() const { return byteRate ? static_cast<Millis>(dataBytes * 1000 / byteRate) : 0; }
+};
+
+std::optional<WaveInfo> readWaveInfo(const std::filesystem::path& file, std::string* error);
+
+} // namespace platform

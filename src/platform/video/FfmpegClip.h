@@ -1,0 +1,72 @@
+#pragma once
+// One open video file on FFmpeg: the first video stream decoded forward frame by frame into
+// 0xAARRGGBB pictures, and the first sound stream decoded whole at open, resampled to
+// 44100 Hz stereo signed 16-bit. Rewinding opens the stream again from its start.
+
+#include "platform/video/VideoDecoder.h"
+
+struct AVFormatContext;
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+namespace platform {
+
+class FfmpegClip final : public VideoClip {
+public:
+    static std::unique_ptr<FfmpegClip> open(const std::filesystem::path& file, std::string* error);
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    Millis duration() const override { return duration_; }
+    std::optional<SoundTrack> takeSoundTrack() override;
+    void rewind() override;
+    Picture frameAt(Millis t) override;
+
+    struct FormatClose {
+        void operator()(AVFormatContext* f) const;
+    };
+    struct CodecFree {
+        void operator()(AVCodecContext* c) const;
+    };
+    struct FrameFree {
+        void operator()(AVFrame* f) const;
+    };
+    struct PacketFree {
+        void operator()(AVPacket* p) const;
+    };
+    struct SwsFree {
+        void operator()(SwsContext* s) const;
+    };
+
+private:
+    bool start(std::string* error);
+    bool decodeNext();
+    Picture convert(const AVFrame& f);
+
+    std::filesystem::path file_;
+    std::unique_ptr<AVFormatContext, FormatClose> format_;
+    std::unique_ptr<AVCodecContext, CodecFree> codec_;
+    std::unique_ptr<AVFrame, FrameFree> frame_;
+    std::unique_ptr<AVPacket, PacketFree> packet_;
+    std::unique_ptr<SwsContext, SwsFree> sws_;
+    int stream_ = -1;
+    double msPerTick_ = 0;
+    long long startPts_ = 0;
+    Millis frameMs_ = 100;
+    bool draining_ = false;
+
+    int width_ = 0;
+    int height_ = 0;
+    Millis duration_ = 0;
+    std::optional<SoundTrack> track_;
+
+    Picture current_;
+    Millis currentAt_ = 0;
+    Picture next_;
+    Millis nextAt_ = 0;
+    bool haveNext_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+// Media files for the media-interface tests, written into a fresh folder whose name holds
+// blanks and the words the commands use ("alias", "wait"), so that a quoted path that
+// contains them is seen to leave the command alone.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace mci_test {
+
+namespace fs = std::filesystem;
+
+class MediaFolder {
+public:
+    MediaFolder() {
+        std::random_device rd;
+        root_ = fs::temp_directory_path() / ("orvanta mci alias wait " + std::to_string(rd()));
+        fs::create_directories(root_ / "res" / "wav");
+        fs::create_directories(root_ / "res" / "video");
+    }
+    ~MediaFolder() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    MediaFolder(const MediaFolder&) = delete;
+    MediaFolder& operator=(const MediaFolder&) = delete;
+
+    const fs::path& root() const { return root_; }
+    // The program folder followed by a Windows-style literal, as the screens build it.
+    std::string windows(const std::string& literal) const { return root_.string() + literal; }
+    std::string quoted(const std::string& literal) const { return "\"" + windows(literal) + "\""; }
+
+private:
+    fs::path root_;
+};
+
+inline void putLe(std::string& s, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A mono 16-bit wave of ms milliseconds at 8000 Hz. declaredExtra makes the data chunk
+// claim more bytes than the file holds (a file cut short).
+inline std::string waveBytes(int ms, int rate = 8000, std::uint32_t declaredExtra = 0) {
+    const std::uint32_t data = static_cast<std::uint32_t>(rate) * 2 * ms / 1000;
+    std::string s = "RIFF";
+    putLe(s, 36 + data + declaredExtra, 4);
+    s += "WAVEfmt ";
+    putLe(s, 16, 4);
+    putLe(s, 1, 2);
+    putLe(s, 1, 2);
+    putLe(s, rate, 4);
+    putLe(s, rate * 2, 4);
+    putLe(s, 2, 2);
+    putLe(s, 16, 2);
+    s += "data";
+    putLe(s, data + declaredExtra, 4);
+    for (std::uint32_t i = 0; i < data / 2; ++i)
+        putLe(s, static_cast<std::uint32_t>((i % 40) * 600), 2);
+    return s;
+}
+
+inline void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A 1-second 160x120 msvideo1 clip at 10 frames a second, with a PCM sound track unless
+// silent. False when ffmpeg cannot make it.
+inline bool makeClip(const fs::path& p, bool withSound = true) {
+    std::string cmd = "ffmpeg -y -loglevel error -f lavfi -i testsrc=size=160x120:rate=10 ";
+    if (withSound) cmd += "-f lavfi -i sine=frequency=440:sample_rate=22050 ";
+    cmd += "-t 1 -c:v msvideo1 ";
+    cmd += withSound ? "-c:a pcm_s16le " : "-an ";
+    cmd += "\"" + p.string() + "\" </dev/null";
+    return std::system(cmd.c_str()) == 0 && fs::exists(p);
+}
+
+} // namespace mci_test
