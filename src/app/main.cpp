@@ -1,1 +1,46 @@
-int main() { return 0; }
+// The guide's entry point: builds the platform on SDL, SDL2_mixer and FFmpeg, creates
+// every screen once and loads the start-up screen, whose load runs the whole start-up;
+// then the event loop runs until a screen ends the program.
+
+#include "app/Screens.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/EventLoop.h"
+#include "platform/Process.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/mci/MediaControl.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlPictureLoader.h"
+#include "platform/sdl/SdlTextRenderer.h"
+#include "platform/video/FfmpegVideo.h"
+
+#include <cstdio>
+
+int main() {
+    platform::RealProcess process;
+    std::string error;
+    auto backend = platform::SdlBackend::create(&error);
+    if (!backend) {
+        std::fprintf(stderr, "orvanta: cannot open the display: %s\n", error.c_str());
+        return 1;
+    }
+    auto font = platform::SdlTextRenderer::create(&error);
+    if (!font) {
+        std::fprintf(stderr, "orvanta: cannot load the label font: %s\n", error.c_str());
+        return 1;
+    }
+    platform::RealClock clock;
+    platform::EventLoop loop(clock);
+    platform::Display display(*backend, *font, loop);
+    auto audio = platform::MixerAudio::create();
+    platform::FfmpegVideo video;
+    platform::MediaControl mci(platform::MciServices{loop, *audio, &video, &display});
+    platform::SdlPictureLoader pictures;
+    platform::Platform sys{clock, loop, display, mci, pictures, process};
+
+    app::Screens screens(sys);
+    screens.start();
+    loop.run();
+    // Only a closed display gets here; the screens end the program themselves otherwise.
+    process.endNow(0);
+}

@@ -9,25 +9,6 @@ namespace shell {
 
 namespace {
 
-struct HotSpot {
-    double left, top, width, height;
-    bool hourglass; // the press also sets the menu's pointer to the hourglass
-};
-
-// Image1 .. Image10, twips relative to Picture1.
-constexpr std::array<HotSpot, 10> kHotSpots{{
-    {6315, 105, 1785, 1575, false}, // costs medallion
-    {7095, 2370, 1680, 1575, false}, // where-to-get medallion
-    {6270, 4830, 1635, 1740, false}, // screensaver medallion
-    {1710, 4890, 1590, 1650, false}, // what-is medallion
-    {810, 2385, 1740, 1545, true},   // games medallion
-    {1725, 90, 1740, 1605, false},   // jargon medallion
-    {4605, 6435, 585, 600, false},   // quit button
-    {3495, 2100, 2655, 555, true},   // band across the robot's shoulders
-    {3500, 920, 2310, 720, true},    // arc of title words
-    {3975, 2430, 1875, 3300, true},  // robot's body
-}};
-
 const media::SoundLoop kBackground{"backwav", "\\res\\wav\\start.wav", 43900, media::LoopMode::PlayAtZero};
 
 // The roll-over rule of each hot spot: the images it clears (bit i = Image(i+1)), and the
@@ -41,7 +22,8 @@ struct RollOver {
 
 constexpr unsigned images(std::initializer_list<int> list) {
     unsigned m = 0;
-    for (int i : list) m |= 1u << (i - 1);
+    for (int i : list)
+        m |= 1u << (i - 1);
     return m;
 }
 
@@ -61,30 +43,6 @@ const std::array<RollOver, 10> kRollOvers{{
 }};
 
 } // namespace
-
-struct MainMenuControls : ui::ControlSet {
-    explicit MainMenuControls(platform::Platform& sys) : ControlSet(sys, "mainmenu", platform::colours::Black) {
-        for (const HotSpot& h : kHotSpots)
-            Image.push_back(std::make_unique<platform::Image>(Picture1, h.left, h.top, h.width, h.height));
-    }
-    platform::PictureBox Picture1{window, 0, 0, 9630, 7230, true, true, platform::colours::Black};
-    std::vector<std::unique_ptr<platform::Image>> Image; // Image1 .. Image10 at [0] .. [9]
-    // All on from the screen's creation: Timer1 .. Timer7 the series, Timer8 the music.
-    ui::Timer Timer1{*this, window.display().loop(), 50, true};
-    ui::Timer Timer2{*this, window.display().loop(), 50, true};
-    ui::Timer Timer3{*this, window.display().loop(), 50, true};
-    ui::Timer Timer4{*this, window.display().loop(), 50, true};
-    ui::Timer Timer5{*this, window.display().loop(), 50, true};
-    ui::Timer Timer6{*this, window.display().loop(), 50, true};
-    ui::Timer Timer7{*this, window.display().loop(), 50, true};
-    ui::Timer Timer8{*this, window.display().loop(), 100, true};
-
-    platform::Image& image(int n) { return *Image[static_cast<std::size_t>(n - 1)]; }
-    platform::Timer& seriesTimer(int n) {
-        platform::Timer* t[] = {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7};
-        return *t[n - 1];
-    }
-};
 
 std::unique_ptr<ui::ControlSet> MainMenu::createControls() {
     auto c = std::make_unique<MainMenuControls>(sys());
@@ -107,7 +65,9 @@ std::unique_ptr<ui::ControlSet> MainMenu::createControls() {
     return c;
 }
 
-platform::Timer& MainMenu::Timer8() { return ui().Timer8; }
+platform::Timer& MainMenu::Timer8() {
+    return ui().Timer8;
+}
 
 void MainMenu::Form_Load() {
     auto& s = screens();
@@ -117,13 +77,15 @@ void MainMenu::Form_Load() {
     sys().loop.doEvents();
     ui::CentreForm(*this, ui().Picture1);
     Preload();
-    for (int n = 1; n <= 7; ++n) ui().seriesTimer(n).setEnabled(false);
+    for (int n = 1; n <= 7; ++n)
+        ui().seriesTimer(n).setEnabled(false);
     s.splash.Unload();
     Show();
 }
 
 void MainMenu::Form_Unload() {
-    for (int n = 1; n <= 7; ++n) ui().seriesTimer(n).setEnabled(false);
+    for (int n = 1; n <= 7; ++n)
+        ui().seriesTimer(n).setEnabled(false);
     ui().Timer8.setEnabled(false);
     SendMci("close backwav");
     SendMci("close click");
@@ -139,7 +101,8 @@ void MainMenu::Preload() {
         frame(GamesPics, "\\res\\game\\games", i);
         frame(JargonPics, "\\res\\jarg\\jargon", i);
     }
-    for (int i = 1; i <= 3; ++i) frame(WhatPics, "\\res\\what\\what", i);
+    for (int i = 1; i <= 3; ++i)
+        frame(WhatPics, "\\res\\what\\what", i);
     for (int i = 1; i <= 12; ++i) {
         frame(CostsPics, "\\res\\costs\\costs", i);
         frame(WherePics, "\\res\\where\\where", i);
@@ -151,24 +114,43 @@ void MainMenu::Preload() {
 void MainMenu::HotSpot_MouseDown(int image) {
     SendMci("close backwav");
     ui().Timer8.setEnabled(false);
-    if (kHotSpots[static_cast<std::size_t>(image - 1)].hourglass) setMousePointer(platform::pointers::Hourglass);
+    if (kHotSpots[static_cast<std::size_t>(image - 1)].hourglass)
+        setMousePointer(platform::pointers::Hourglass);
 }
 
 void MainMenu::HotSpot_Click(int image) {
     auto& s = screens();
     switch (image) {
-    case 1: s.costs1.Show(); break;
-    case 2: s.wheregetorvanta.Show(); break;
-    case 3: s.installscrnsaver.Show(); break;
-    case 4: s.whatsorvanta1.Show(); break;
-    case 5: s.gameslist.Show(); break;
-    case 6: s.jargon.Show(); break;
-    case 7: s.credits.Show(); break;
-    default: s.TutorialMenu.Show(); break;
+    case 1:
+        s.costs1.Show();
+        break;
+    case 2:
+        s.wheregetorvanta.Show();
+        break;
+    case 3:
+        s.installscrnsaver.Show();
+        break;
+    case 4:
+        s.whatsorvanta1.Show();
+        break;
+    case 5:
+        s.gameslist.Show();
+        break;
+    case 6:
+        s.jargon.Show();
+        break;
+    case 7:
+        s.credits.Show();
+        break;
+    default:
+        s.TutorialMenu.Show();
+        break;
     }
 }
 
-void MainMenu::Timer8_Timer() { kBackground.tick(sys().mci, media, sys().process); }
+void MainMenu::Timer8_Timer() {
+    kBackground.tick(sys().mci, media, sys().process);
+}
 
 void MainMenu::AnimateSeries(PictureSeries& series, platform::Image& image) {
     // Before the preload the holders are empty: the counter moves and the image shows nothing.
@@ -188,14 +170,17 @@ void MainMenu::Image_MouseMove(int image) {
         c.image(7).setPicture(PicQuitAct);
     }
     if (!rule.switchesTimers) return;
-    for (int n = 1; n <= 7; ++n) c.seriesTimer(n).setEnabled(n == rule.timerOn);
+    for (int n = 1; n <= 7; ++n)
+        c.seriesTimer(n).setEnabled(n == rule.timerOn);
 }
 
 void MainMenu::Picture1_MouseMove() {
     MainMenuControls& c = ui();
     PicBlank = LoadPicture("");
-    for (int n = 1; n <= 9; ++n) c.image(n).setPicture(PicBlank);
-    for (int n = 1; n <= 7; ++n) c.seriesTimer(n).setEnabled(false);
+    for (int n = 1; n <= 9; ++n)
+        c.image(n).setPicture(PicBlank);
+    for (int n = 1; n <= 7; ++n)
+        c.seriesTimer(n).setEnabled(false);
 }
 
 void ResumeMenuSound(ui::Form& caller, bool timerFirst) {

@@ -6,13 +6,57 @@
 
 #include "ui/Form.h"
 
+#include <memory>
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace shell {
 
-struct MainMenuControls;
+// The ten hot spots Image1 .. Image10, twips relative to Picture1.
+struct HotSpot {
+    double left, top, width, height;
+    bool hourglass; // the press also sets the menu's pointer to the hourglass
+};
+
+inline constexpr std::array<HotSpot, 10> kHotSpots{{
+    {6315, 105, 1785, 1575, false},  // costs medallion
+    {7095, 2370, 1680, 1575, false}, // where-to-get medallion
+    {6270, 4830, 1635, 1740, false}, // screensaver medallion
+    {1710, 4890, 1590, 1650, false}, // what-is medallion
+    {810, 2385, 1740, 1545, true},   // games medallion
+    {1725, 90, 1740, 1605, false},   // jargon medallion
+    {4605, 6435, 585, 600, false},   // quit button
+    {3495, 2100, 2655, 555, true},   // band across the robot's shoulders
+    {3500, 920, 2310, 720, true},    // arc of title words
+    {3975, 2430, 1875, 3300, true},  // robot's body
+}};
+
+struct MainMenuControls : ui::ControlSet {
+    explicit MainMenuControls(platform::Platform& sys)
+        : ControlSet(sys, "mainmenu", platform::colours::Black) {
+        for (const HotSpot& h : kHotSpots)
+            Image.push_back(std::make_unique<platform::Image>(Picture1, h.left, h.top, h.width, h.height));
+    }
+    platform::PictureBox Picture1{window, 0, 0, 9630, 7230, true, true, platform::colours::Black};
+    std::vector<std::unique_ptr<platform::Image>> Image; // Image1 .. Image10 at [0] .. [9]
+    // All on from the screen's creation: Timer1 .. Timer7 the series, Timer8 the music.
+    ui::Timer Timer1{*this, window.display().loop(), 50, true};
+    ui::Timer Timer2{*this, window.display().loop(), 50, true};
+    ui::Timer Timer3{*this, window.display().loop(), 50, true};
+    ui::Timer Timer4{*this, window.display().loop(), 50, true};
+    ui::Timer Timer5{*this, window.display().loop(), 50, true};
+    ui::Timer Timer6{*this, window.display().loop(), 50, true};
+    ui::Timer Timer7{*this, window.display().loop(), 50, true};
+    ui::Timer Timer8{*this, window.display().loop(), 100, true};
+
+    platform::Image& image(int n) { return *Image[static_cast<std::size_t>(n - 1)]; }
+    platform::Timer& seriesTimer(int n) {
+        platform::Timer* t[] = {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7};
+        return *t[n - 1];
+    }
+};
 
 // A preloaded picture series shown in turn by one timer; its counter is never reset.
 struct PictureSeries {
@@ -30,7 +74,8 @@ public:
     platform::Timer& Timer8();
 
     // Roll-over series: costs, where, saver, what, games, jargon, robot band.
-    PictureSeries CostsPics{12}, WherePics{12}, SaverPics{12}, WhatPics{3}, GamesPics{23}, JargonPics{23}, QsPics{12};
+    PictureSeries CostsPics{12}, WherePics{12}, SaverPics{12}, WhatPics{3}, GamesPics{23}, JargonPics{23},
+        QsPics{12};
     platform::Picture PicBlank, PicQuitAct, PicHilite;
 
 private:

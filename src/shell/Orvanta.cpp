@@ -15,15 +15,16 @@ constexpr double kWidth = 5000;
 constexpr double kHeight = 4000;
 
 std::int16_t clamp16(long long v) {
-    return static_cast<std::int16_t>(
-        std::clamp<long long>(v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(std::clamp<long long>(v, std::numeric_limits<std::int16_t>::min(),
+                                                           std::numeric_limits<std::int16_t>::max()));
 }
 
 // The number a word begins with (blanks before it skipped), clamped into 16 bits; 0 when
 // the word does not begin with one.
 std::int16_t leadingNumber(const std::string& word) {
     std::size_t i = 0;
-    while (i < word.size() && word[i] == ' ') ++i;
+    while (i < word.size() && word[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < word.size() && (word[i] == '-' || word[i] == '+')) negative = word[i++] == '-';
     long long v = 0;
@@ -37,11 +38,15 @@ std::int16_t leadingNumber(const std::string& word) {
 }
 
 // A number as the start-up writes offsets: one leading blank for a number that is not negative.
-std::string withSignBlank(std::int16_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+std::string withSignBlank(std::int16_t v) {
+    return (v >= 0 ? " " : "") + std::to_string(v);
+}
 
 } // namespace
 
-std::int16_t Max(std::int16_t a, std::int16_t b) { return a > b ? a : b; }
+std::int16_t Max(std::int16_t a, std::int16_t b) {
+    return a > b ? a : b;
+}
 
 std::string Orvanta::NextWord(std::string& text) {
     std::string word;
@@ -103,6 +108,8 @@ void Orvanta::Form_Load() {
     s.initial.Refresh();
 }
 
-void Orvanta::Form_Unload() { SendMci("Close VidClip"); }
+void Orvanta::Form_Unload() {
+    SendMci("Close VidClip");
+}
 
 } // namespace shell

@@ -7,7 +7,11 @@
 
 namespace shell {
 
-struct Orvanta1Controls;
+struct Orvanta1Controls : ui::ControlSet {
+    explicit Orvanta1Controls(platform::Platform& sys)
+        : ControlSet(sys, "Orvanta1", platform::colours::Black) {}
+    platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true, platform::colours::Black};
+};
 
 class Orvanta1 final : public ui::Screen<Orvanta1Controls> {
 public:

@@ -5,11 +5,6 @@
 
 namespace shell {
 
-struct SplashControls : ui::ControlSet {
-    explicit SplashControls(platform::Platform& sys) : ControlSet(sys, "splash", platform::colours::Black) {}
-    platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true, platform::colours::Black};
-};
-
 std::unique_ptr<ui::ControlSet> Splash::createControls() {
     auto c = std::make_unique<SplashControls>(sys());
     c->Picture1.setPicture(BuiltinPicture("splash"));
@@ -24,6 +19,8 @@ void Splash::Form_Load() {
     SendMci("play hello from 0 wait");
 }
 
-void Splash::Form_Unload() { SendMci("close hello"); }
+void Splash::Form_Unload() {
+    SendMci("close hello");
+}
 
 } // namespace shell

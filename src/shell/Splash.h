@@ -6,7 +6,10 @@
 
 namespace shell {
 
-struct SplashControls;
+struct SplashControls : ui::ControlSet {
+    explicit SplashControls(platform::Platform& sys) : ControlSet(sys, "splash", platform::colours::Black) {}
+    platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true, platform::colours::Black};
+};
 
 class Splash final : public ui::Screen<SplashControls> {
 public:

@@ -15,13 +15,16 @@ std::unique_ptr<platform::SdlTextRenderer> makeFont() {
 }
 } // namespace
 
-std::string Harness::buildFolder() { return ORVANTA_BUILD_DIR; }
+std::string Harness::buildFolder() {
+    return ORVANTA_BUILD_DIR;
+}
 
 Harness::Harness(HarnessOptions options)
     : backend(options.display), font(makeFont()), display(backend, *font, loop),
       mci(platform::MciServices{loop, audio, &video, &display}),
-      process(options.programFolder.empty() ? buildFolder() : options.programFolder),
-      sys{clock, loop, display, mci, pictures, process},
+      process(options.programFolder.empty() ? buildFolder() : options.programFolder), sys{clock,    loop,
+                                                                                          display,  mci,
+                                                                                          pictures, process},
       folder_(options.programFolder.empty() ? buildFolder() : options.programFolder) {
     mci.observer = [this](std::string_view text, std::string_view reply, std::uint32_t result) {
         commands.push_back({clock.now(), std::string(text), std::string(reply), result});
@@ -52,7 +55,8 @@ void Harness::clickOn(const platform::Control& c) {
 
 std::vector<std::string> Harness::since(std::size_t mark) const {
     std::vector<std::string> out;
-    for (std::size_t i = mark; i < commands.size(); ++i) out.push_back(commands[i].text);
+    for (std::size_t i = mark; i < commands.size(); ++i)
+        out.push_back(commands[i].text);
     return out;
 }
 
@@ -64,13 +68,14 @@ bool Harness::sentSince(std::size_t mark, std::string_view text) const {
 
 std::string Harness::withFolder(std::string_view text) const {
     std::string out(text);
-    for (std::size_t p; (p = out.find("{F}")) != std::string::npos;) out.replace(p, 3, folder_);
+    for (std::size_t p; (p = out.find("{F}")) != std::string::npos;)
+        out.replace(p, 3, folder_);
     return out;
 }
 
 platform::Rect Harness::pixelRect(ui::Form& f) {
-    return {platform::twipsToPixels(f.Left()), platform::twipsToPixels(f.Top()), platform::twipsToPixels(f.Width()),
-            platform::twipsToPixels(f.Height())};
+    return {platform::twipsToPixels(f.Left()), platform::twipsToPixels(f.Top()),
+            platform::twipsToPixels(f.Width()), platform::twipsToPixels(f.Height())};
 }
 
 } // namespace testing_support

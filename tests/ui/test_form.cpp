@@ -1,7 +1,7 @@
 // The screen base: one object per screen for the whole run, controls recreated at each
 // load, loaded when touched, and safe when closed from inside its own handler.
 
-#include "app/Screens.h"
+#include "support/Harness.h"
 #include "ui/Form.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +10,6 @@
 #include <vector>
 
 namespace {
-
-class NullBackend final : public platform::DisplayBackend {
-public:
-    platform::Point size() const override { return {800, 600}; }
-    void present(const platform::Bitmap&, const std::vector<platform::Rect>&) override {}
-    void pollInput(std::vector<platform::RawInput>& out) override {
-        out.insert(out.end(), queued.begin(), queued.end());
-        queued.clear();
-    }
-    void waitForInput(platform::Millis) override {}
-    void setCursor(int) override {}
-    void messageBox(const std::string&, const std::string&) override {}
-    std::vector<platform::RawInput> queued;
-};
-
-class NullFont final : public platform::TextRenderer {
-public:
-    int lineHeight() const override { return 13; }
-    int measure(std::string_view t) const override { return static_cast<int>(t.size()) * 5; }
-    void drawLine(platform::Bitmap&, int, int, std::string_view, std::uint32_t, const platform::Rect&) const override {}
-};
 
 struct ProbeControls : ui::ControlSet {
     explicit ProbeControls(platform::Platform& sys) : ControlSet(sys, "probe", platform::colours::Black) {}
@@ -66,33 +45,15 @@ private:
 };
 
 struct FormTest : ::testing::Test {
-    platform::VirtualClock clock;
-    platform::EventLoop loop{clock};
-    NullBackend backend;
-    NullFont font;
-    platform::Display display{backend, font, loop};
-    platform::testing::FakeProcess process{"/nowhere"};
-    std::unique_ptr<platform::MediaControl> mci;
-    std::unique_ptr<platform::Platform> sys;
-    std::unique_ptr<app::Screens> screens;
+    testing_support::Harness h;
+    platform::VirtualClock& clock = h.clock;
+    platform::EventLoop& loop = h.loop;
+    platform::Display& display = h.display;
     std::vector<std::string> log;
-    std::unique_ptr<Probe> probe, other;
-
-    void SetUp() override {
-        audio = std::make_unique<platform::testing::SilentAudio>(clock);
-        mci = std::make_unique<platform::MediaControl>(platform::MciServices{loop, *audio, nullptr, &display});
-        sys = std::make_unique<platform::Platform>(
-            platform::Platform{clock, loop, display, *mci, *pictures(), process});
-        screens = std::make_unique<app::Screens>(*sys);
-        probe = std::make_unique<Probe>(*screens, *sys, log);
-        other = std::make_unique<Probe>(*screens, *sys, log);
-    }
-    platform::PictureLoader* pictures() {
-        if (!loader) loader = std::make_unique<platform::SdlPictureLoader>();
-        return loader.get();
-    }
-    std::unique_ptr<platform::testing::SilentAudio> audio;
-    std::unique_ptr<platform::SdlPictureLoader> loader;
+    Probe probeScreen{*h.screens, h.sys, log};
+    Probe otherScreen{*h.screens, h.sys, log};
+    Probe* probe = &probeScreen;
+    Probe* other = &otherScreen;
 };
 
 } // namespace
@@ -143,8 +104,7 @@ TEST_F(FormTest, AScreenClosedInsideItsOwnClickStaysSafe) {
     probe->Unload();
     probe->Show();
     log.clear();
-    backend.queued.push_back({platform::InputKind::MouseDown, {r.x + 5, r.y + 5}});
-    backend.queued.push_back({platform::InputKind::MouseUp, {r.x + 5, r.y + 5}});
+    h.click(r.x + 5, r.y + 5);
     loop.runFor(10);
     EXPECT_EQ(log, (std::vector<std::string>{"click", "unload", "handler goes on"}));
     EXPECT_FALSE(probe->loaded());
