@@ -8,7 +8,7 @@ Screens::Screens(platform::Platform& platform)
       costs1(*this, sys, "costs1"), whatsorvanta1(*this, sys, "whatsorvanta1"),
       wheregetorvanta(*this, sys, "wheregetorvanta"), installscrnsaver(*this, sys, "installscrnsaver"),
       gameslist(*this, sys, "gameslist"), jargon(*this, sys, "jargon"), credits(*this, sys, "credits"),
-      TutorialMenu(*this, sys, "TutorialMenu"), setup(*this, sys, "setup"), setup2(*this, sys, "setup2"),
-      setup3(*this, sys, "setup3"), setup4(*this, sys, "setup4") {}
+      TutorialMenu(*this, sys, "TutorialMenu"), setup(*this, sys, tutorial::kSetup),
+      setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3), setup4(*this, sys, tutorial::kSetup4) {}
 
 } // namespace app

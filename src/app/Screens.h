@@ -17,8 +17,6 @@
 #include "shell/WhereGetOrvanta.h"
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
-#include "tutorial/Setup3.h"
-#include "tutorial/Setup4.h"
 #include "tutorial/TutorialMenu.h"
 
 namespace app {
@@ -52,8 +50,8 @@ public:
     tutorial::TutorialMenu TutorialMenu;
     tutorial::Setup setup;
     tutorial::Setup2 setup2;
-    tutorial::Setup3 setup3;
-    tutorial::Setup4 setup4;
+    tutorial::Setup setup3;
+    tutorial::Setup2 setup4;
 };
 
 } // namespace app

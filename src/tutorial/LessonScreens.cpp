@@ -1,0 +1,67 @@
+#include "tutorial/LessonScreens.h"
+
+#include "app/Screens.h"
+
+#include <array>
+
+namespace tutorial {
+
+namespace {
+
+using Resolve = ui::Form* (*)(app::Screens&);
+
+template <auto Member> ui::Form* member(app::Screens& s) {
+    return &(s.*Member);
+}
+
+struct Entry {
+    std::string_view name;
+    Resolve screen; // null: not in the program yet
+};
+
+// In closing order: noticeboard2 before newprop, which its unload shows.
+const std::array<Entry, 28> kEntries{{
+    {"setup3", member<&app::Screens::setup3>},
+    {"setup4", member<&app::Screens::setup4>},
+    {"setup2", member<&app::Screens::setup2>},
+    {"setup", member<&app::Screens::setup>},
+    {"ChatArea", nullptr},
+    {"choose", nullptr},
+    {"choose2", nullptr},
+    {"Help1", nullptr},
+    {"LockerRm2", nullptr},
+    {"lockerRm3", nullptr},
+    {"noticeboard2", nullptr},
+    {"newprop", nullptr},
+    {"News", nullptr},
+    {"news2", nullptr},
+    {"News3frm", nullptr},
+    {"noticeboard", nullptr},
+    {"noticeboard2frm", nullptr},
+    {"scumbags", nullptr},
+    {"welcome", nullptr},
+    {"welcome2", nullptr},
+    {"whatsorvanta1", member<&app::Screens::whatsorvanta1>},
+    {"wheregetorvanta", member<&app::Screens::wheregetorvanta>},
+    {"whoare1", nullptr},
+    {"whoare2", nullptr},
+    {"whoare3", nullptr},
+    {"whoare4", nullptr},
+    {"yourdet", nullptr},
+    {"yourdet2", nullptr},
+}};
+
+} // namespace
+
+ui::Form* FindLessonScreen(app::Screens& screens, std::string_view name) {
+    for (const Entry& e : kEntries)
+        if (e.name == name) return e.screen ? e.screen(screens) : nullptr;
+    return nullptr;
+}
+
+void CloseAllLessons(app::Screens& screens) {
+    for (const Entry& e : kEntries)
+        if (e.screen) e.screen(screens)->Unload();
+}
+
+} // namespace tutorial
