@@ -25,6 +25,12 @@ std::size_t indexOf(const Harness& h, std::string_view text, std::size_t from = 
 }
 
 platform::Millis lengthOf(const std::string& file) {
+    if (file.ends_with(".AVI")) {
+        platform::FfmpegVideo video;
+        std::string error;
+        auto clip = video.open(file, &error);
+        return clip ? clip->duration() : 0;
+    }
     platform::VirtualClock clock;
     platform::testing::SilentAudio audio(clock);
     std::string error;

@@ -12,7 +12,9 @@
 namespace {
 
 struct ProbeControls : ui::ControlSet {
-    explicit ProbeControls(platform::Platform& sys) : ControlSet(sys, "probe", platform::colours::Black) {}
+    explicit ProbeControls(platform::Platform& sys) : ControlSet(sys, "probe", platform::colours::Black) {
+        window.setBounds(0, 0, 4500, 3000);
+    }
     platform::Label Label1{window, 0, 0, 1500, 300, "design caption"};
     platform::Image Image1{window, 1500, 0, 1500, 1500};
 };
