@@ -249,7 +249,13 @@ void Display::updateCursor(Point p) {
 void Display::collectInput(std::deque<std::function<void()>>& queue) {
     std::vector<RawInput> raw;
     backend_.pollInput(raw);
-    for (const RawInput& in : raw) route(in, queue);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        // Moves coalesce, as the window system's do: of several pending moves in a row
+        // only the latest reaches a handler.
+        if (raw[i].kind == InputKind::MouseMove && i + 1 < raw.size() && raw[i + 1].kind == InputKind::MouseMove)
+            continue;
+        route(raw[i], queue);
+    }
 }
 
 void Display::waitForInput(Millis timeoutMs) { backend_.waitForInput(timeoutMs); }
@@ -270,7 +276,6 @@ void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue
         Target t = pressing_ ? pressed_ : hitTest(in.at);
         if (!t.handle) return;
         MouseArgs a = argsFor(in, t.controlRect);
-        // Moves coalesce: only the latest position matters to a handler.
         queue.push_back(deliver(t, [a](Window& w, Control* c) {
             if (c) {
                 if (c->onMouseMove) c->onMouseMove(a);

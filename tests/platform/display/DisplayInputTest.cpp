@@ -54,6 +54,29 @@ TEST_F(DisplayInput, PressOnImageClicksOnlyWhenReleasedOverIt) {
     EXPECT_EQ(s.clicks, 1);
 }
 
+TEST_F(DisplayInput, PendingMovesCoalesceIntoTheLatest) {
+    ImageOnBox s(display);
+    std::vector<double> imageMoves, boxMoves;
+    s.image.onMouseMove = [&](const MouseArgs& a) { imageMoves.push_back(a.x); };
+    s.box.onMouseMove = [&](const MouseArgs& a) { boxMoves.push_back(a.x); };
+    display.show(s.window);
+
+    backend.move(131, 141);
+    backend.move(132, 141);
+    backend.move(115, 115);
+    pump();
+    EXPECT_TRUE(imageMoves.empty());
+    EXPECT_EQ(boxMoves, (std::vector<double>{tw(5)}));
+
+    // A press between moves keeps the move before it.
+    backend.move(131, 141);
+    backend.press(131, 141);
+    backend.move(132, 141);
+    backend.release(132, 141);
+    pump();
+    EXPECT_EQ(imageMoves, (std::vector<double>{tw(1), tw(2)}));
+}
+
 TEST_F(DisplayInput, ControlsStackInCreationOrderFirstInFront) {
     Window w(display, "w");
     place(w, 0, 0, 200, 200);
