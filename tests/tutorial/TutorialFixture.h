@@ -1,0 +1,215 @@
+#pragma once
+// The real tutorial menu and lessons on the virtual clock, opened as a user opens them:
+// the main menu shown, its tutorial hot spot clicked, lesson buttons pressed with the
+// scripted mouse. The program folder is the test's own: the tutorial's sounds are silent
+// wave files of known lengths and its button and target pictures are solid colours that
+// say which file they came from, so pixels on the display show which picture a button
+// holds.
+
+#include "support/Harness.h"
+#include "support/ProgramFolder.h"
+
+#include "app/Screens.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tutorial_test {
+
+using testing_support::Harness;
+using testing_support::HarnessOptions;
+using testing_support::ProgramFolder;
+using testing_support::SentCommand;
+
+constexpr platform::Millis kClickMs = 300; // slicclik.wav
+constexpr platform::Millis kDoorMs = 180;  // doorsht.wav
+
+// 0x00RRGGBB of the solid test pictures.
+inline std::uint32_t rollColour(int file) {
+    return 0x100000u * static_cast<std::uint32_t>(file) + 0x4000;
+}
+inline std::uint32_t downColour(int file) {
+    return 0x100000u * static_cast<std::uint32_t>(file) + 0x8000;
+}
+constexpr std::uint32_t kQuitActColour = 0x0000FF;
+constexpr std::uint32_t kTargetGameColour = 0x00FF01;
+constexpr std::uint32_t kTargetAddColour = 0x00FF02;
+constexpr std::uint32_t kTargetOkColour = 0x00FF03;
+
+inline std::string solidBmp(int w, int h, std::uint32_t rgb) {
+    const int row = (w * 3 + 3) / 4 * 4;
+    const std::uint32_t size = 54 + static_cast<std::uint32_t>(row * h);
+    std::string b(size, '\0');
+    auto put32 = [&b](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(w));
+    put32(22, static_cast<std::uint32_t>(h));
+    b[26] = 1;
+    b[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::size_t p = 54 + static_cast<std::size_t>(y * row + x * 3);
+            b[p] = static_cast<char>(rgb & 0xFF);
+            b[p + 1] = static_cast<char>((rgb >> 8) & 0xFF);
+            b[p + 2] = static_cast<char>((rgb >> 16) & 0xFF);
+        }
+    return b;
+}
+
+// A silent 8 kHz mono wave file of the given length.
+inline std::string silentWav(platform::Millis ms) {
+    const std::uint32_t data = static_cast<std::uint32_t>(ms * 8) * 2;
+    std::string b(44 + data, '\0');
+    auto put = [&b](std::size_t at, std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b.replace(0, 4, "RIFF");
+    put(4, 36 + data, 4);
+    b.replace(8, 8, "WAVEfmt ");
+    put(16, 16, 4);
+    put(20, 1, 2);
+    put(22, 1, 2);
+    put(24, 8000, 4);
+    put(28, 16000, 4);
+    put(32, 2, 2);
+    put(34, 16, 2);
+    b.replace(36, 4, "data");
+    put(40, data, 4);
+    return b;
+}
+
+class MediaFolder : public ProgramFolder {
+public:
+    MediaFolder() {
+        put("res/wav/slicclik.wav", silentWav(kClickMs));
+        put("res/wav/doorsht.wav", silentWav(kDoorMs));
+        put("res/wav/start.wav", silentWav(50000));
+        put("res/speech/setupm.wav", silentWav(8000));
+        put("res/speech/game1.wav", silentWav(2000));
+        put("res/speech/okbutt.wav", silentWav(1500));
+        for (int f = 1; f <= 14; ++f) {
+            char name[40];
+            std::snprintf(name, sizeof name, "res/buts/tb%02drl1.bmp", f);
+            put(name, solidBmp(113, 27, rollColour(f)));
+            std::snprintf(name, sizeof name, "res/buts/tb%02ddn1.bmp", f);
+            put(name, solidBmp(113, 27, downColour(f)));
+        }
+        // The main menu's lit quit button is the same file.
+        put("res/buts/quitact.bmp", solidBmp(37, 40, kQuitActColour));
+        put("res/target/tgame1.bmp", solidBmp(65, 65, kTargetGameColour));
+        put("res/target/tadd1.bmp", solidBmp(65, 65, kTargetAddColour));
+        put("res/target/tok1.bmp", solidBmp(65, 65, kTargetOkColour));
+    }
+
+private:
+    void put(const std::string& relative, const std::string& bytes) {
+        std::filesystem::path dir = std::filesystem::path(path()) / relative;
+        dir = dir.parent_path();
+        if (!std::filesystem::exists(dir)) std::filesystem::create_directories(dir);
+        replace(relative, bytes);
+    }
+};
+
+class Tutorial {
+public:
+    explicit Tutorial(platform::Point display = {1024, 768}) : h(HarnessOptions{display, folder.path()}) {}
+
+    MediaFolder folder;
+    Harness h;
+
+    app::Screens& s() { return *h.screens; }
+    tutorial::TutorialMenu& menu() { return s().TutorialMenu; }
+    platform::Image& button(int n) { return menu().ui().button(n); }
+
+    void openMainMenu() {
+        s().mainmenu.Show();
+        h.run(200);
+    }
+    // Clicks the main menu's band across the robot's shoulders; the panel's load runs in
+    // the click. Returns the time of the show: the opening's tick k comes k * 10 ms later.
+    platform::Millis openTutorial() {
+        h.clickOn(s().mainmenu.ui().image(8));
+        h.run(0);
+        return h.now();
+    }
+    // The main menu, then the tutorial menu fully open.
+    void openBoth() {
+        openMainMenu();
+        openTutorial();
+        h.run(200);
+    }
+    // Press and click on lesson button n. Returns the time at which its first screen was
+    // shown, after the click sound: that screen's tick k comes k * 250 ms later.
+    platform::Millis clickButton(int n) {
+        h.clickOn(button(n));
+        h.run(0);
+        return h.now();
+    }
+    void pressAndRelease(const platform::Control& c, platform::Point at) {
+        platform::Point p = Harness::centre(c);
+        h.move(p.x, p.y);
+        h.press(p.x, p.y);
+        h.move(at.x, at.y);
+        h.release(at.x, at.y);
+        h.run(0);
+    }
+    void moveTo(platform::Point p) {
+        h.move(p.x, p.y);
+        h.run(0);
+    }
+    void moveOver(const platform::Control& c) { moveTo(Harness::centre(c)); }
+    // A point of the open panel that no button and no lesson covers: below the display area.
+    platform::Point background() {
+        platform::Rect r = h.pixelRect(menu());
+        return {r.x + 267, r.y + 453};
+    }
+    // The main menu's rightmost pixels, which the panel leaves in view.
+    platform::Point mainMenuStrip() {
+        platform::Rect r = s().mainmenu.ui().Picture1.pixelRect();
+        return {r.x + r.w - 2, r.y + r.h / 2};
+    }
+    std::uint32_t rgbAt(platform::Point p) { return h.pixel(p.x, p.y) & 0xFFFFFF; }
+    std::uint32_t rgbOver(const platform::Control& c) {
+        platform::Rect r = c.pixelRect();
+        return rgbAt({r.x + 4, r.y + 4});
+    }
+
+    std::vector<SentCommand> sent(std::size_t mark, std::string_view text) const {
+        std::vector<SentCommand> out;
+        for (std::size_t i = mark; i < h.commands.size(); ++i)
+            if (h.commands[i].text == text) out.push_back(h.commands[i]);
+        return out;
+    }
+    std::optional<SentCommand> first(std::size_t mark, std::string_view text) const {
+        auto all = sent(mark, text);
+        if (all.empty()) return std::nullopt;
+        return all.front();
+    }
+    // The commands since mark but the open panel's "close zoom" of every 10 ms.
+    std::vector<std::string> lessonCommands(std::size_t mark) const {
+        std::vector<std::string> out;
+        for (const std::string& t : h.since(mark))
+            if (t != "close zoom") out.push_back(t);
+        return out;
+    }
+    std::string open(std::string_view res, std::string_view alias) const {
+        return h.withFolder("open \"{F}" + std::string(res) + "\" alias " + std::string(alias));
+    }
+};
+
+class TutorialTest : public ::testing::Test, public Tutorial {};
+
+} // namespace tutorial_test

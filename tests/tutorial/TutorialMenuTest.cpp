@@ -1,0 +1,270 @@
+// The tutorial menu: its opening tick by tick, what it costs once open, the quit and a
+// second opening, the button pictures and the roll-over rules, and what a press, a click
+// on the background and a click on the chosen button do to a running lesson.
+
+#include "tutorial/TutorialFixture.h"
+
+#include "tutorial/TutorialMenu.h"
+
+namespace tutorial_test {
+namespace {
+
+constexpr double kScreenHeight = 768 * 15.0;
+constexpr double kScreenWidth = 1024 * 15.0;
+
+TEST_F(TutorialTest, OpeningGrowsFifteenTicksWithTheDoorSoundAndThenLiesOverTheMainMenu) {
+    openMainMenu();
+    std::size_t mark = h.mark();
+    platform::Millis shown = openTutorial();
+
+    ASSERT_TRUE(menu().Visible());
+    EXPECT_EQ(menu().Height(), 0);
+    EXPECT_EQ(menu().Width(), 9585);
+    EXPECT_EQ(s().mainmenu.MousePointer(), platform::pointers::Default) << "the load ends the hourglass";
+    EXPECT_EQ(h.since(mark).back(), open("\\res\\wav\\doorsht.wav", "zoom"));
+
+    for (int tick = 1; tick <= 17; ++tick) {
+        std::size_t before = h.mark();
+        h.loop.runUntil(shown + 10 * tick);
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        const double height = tick <= 14 ? 500.0 * tick : 7230.0;
+        EXPECT_EQ(menu().Height(), height);
+        EXPECT_EQ(menu().Top(), (kScreenHeight - height) / 2);
+        EXPECT_EQ(menu().Left(), (kScreenWidth - 9630) / 2);
+        std::vector<std::string> zoom;
+        for (const std::string& t : h.since(before))
+            if (t.find("zoom") != std::string::npos) zoom.push_back(t);
+        if (tick == 1)
+            EXPECT_EQ(zoom, std::vector<std::string>{"play zoom from 0"});
+        else if (tick >= 15)
+            EXPECT_EQ(zoom, std::vector<std::string>{"close zoom"});
+        else
+            EXPECT_TRUE(zoom.empty());
+    }
+    // Fully open it has the main menu's top and left edges, and the main menu's rightmost
+    // three pixels stay in view.
+    platform::Rect panel = h.pixelRect(menu());
+    platform::Rect main = s().mainmenu.ui().Picture1.pixelRect();
+    EXPECT_EQ(panel.x, main.x);
+    EXPECT_EQ(panel.y, main.y);
+    EXPECT_EQ(main.right() - panel.right(), 3);
+}
+
+TEST_F(TutorialTest, LeftOpenLongKeepsItsHeightAndPlaysNoSecondDoorSound) {
+    openMainMenu();
+    std::size_t mark = h.mark();
+    openTutorial();
+    h.run(10 * 60 * 1000);
+    EXPECT_EQ(menu().ZoomHeight, 7500) << "the counter stops once it is past 7000";
+    EXPECT_EQ(menu().Height(), 7230);
+    EXPECT_EQ(sent(mark, "play zoom from 0").size(), 1u);
+}
+
+// Placed again every 10 ms at the same place (half twips on an odd display width) it
+// composes nothing, and its edges meet the main menu's.
+class StillOpen : public ::testing::TestWithParam<platform::Point> {};
+
+TEST_P(StillOpen, ComposesNothingAndMeetsTheMainMenu) {
+    Tutorial t(GetParam());
+    t.openBoth();
+    const double sw = GetParam().x * 15.0, sh = GetParam().y * 15.0;
+    EXPECT_EQ(t.menu().Left(), (sw - 9630) / 2);
+    EXPECT_EQ(t.menu().Top(), (sh - 7230) / 2);
+    platform::Rect panel = t.h.pixelRect(t.menu());
+    platform::Rect main = t.s().mainmenu.ui().Picture1.pixelRect();
+    EXPECT_EQ(panel.x, main.x);
+    EXPECT_EQ(panel.y, main.y);
+
+    // The main menu's roll-over series that the hot spot started would go on beneath the
+    // panel; a move over the main menu's uncovered strip stops it.
+    t.moveTo(t.mainMenuStrip());
+    t.h.display.frame();
+    auto composed = t.h.display.composedPixels();
+    auto presents = t.h.display.presents();
+    t.h.run(5000);
+    t.h.display.frame();
+    EXPECT_EQ(t.h.display.composedPixels(), composed);
+    EXPECT_EQ(t.h.display.presents(), presents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, StillOpen,
+                         ::testing::Values(platform::Point{1024, 768}, platform::Point{1023, 767}));
+
+TEST_F(TutorialTest, QuitResumesTheMusicAndTheNextOpeningStartsAgainWithItsSound) {
+    openBoth();
+    clickButton(3);
+    std::size_t mark = h.mark();
+    platform::Millis pressed = h.now();
+    h.clickOn(menu().ui().quitbut);
+    h.run(0);
+    EXPECT_FALSE(menu().loaded());
+    EXPECT_EQ(menu().ZoomHeight, 0);
+    EXPECT_EQ(h.now() - pressed, kClickMs) << "the click sound plays before the panel closes";
+    EXPECT_TRUE(s().mainmenu.Timer8().enabled());
+    auto reopen = first(mark, h.withFolder("Open \"{F}\\res\\wav\\start.wav\" alias backwav"));
+    ASSERT_TRUE(reopen);
+    h.run(100);
+    auto music = first(mark, "play backwav from 0");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->at - reopen->at, 100);
+
+    mark = h.mark();
+    platform::Millis shown = openTutorial();
+    EXPECT_EQ(menu().ButtonState[3], 1);
+    EXPECT_EQ(button(3).picture(), nullptr);
+    h.loop.runUntil(shown + 10);
+    EXPECT_EQ(menu().Height(), 500);
+    EXPECT_EQ(sent(mark, "play zoom from 0").size(), 1u);
+}
+
+TEST_F(TutorialTest, ClosedWhileGrowingTheNextOpeningSoundsTheSame) {
+    openMainMenu();
+    platform::Millis shown = openTutorial();
+    h.loop.runUntil(shown + 140);
+    ASSERT_EQ(menu().Height(), 7000);
+    h.clickOn(menu().ui().quitbut);
+    h.run(0);
+    ASSERT_FALSE(menu().loaded());
+
+    std::size_t mark = h.mark();
+    shown = openTutorial();
+    auto failedOpen = first(mark, open("\\res\\wav\\doorsht.wav", "zoom"));
+    ASSERT_TRUE(failedOpen);
+    EXPECT_NE(failedOpen->result, 0u) << "the first opening still holds zoom";
+    h.loop.runUntil(shown + 10);
+    auto play = first(mark, "play zoom from 0");
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->result, 0u);
+}
+
+// Which file each button lights with and is pressed with: the first button uses the
+// last file number, the others count from 01.
+TEST_F(TutorialTest, ButtonsShowTheirOwnRollOverAndPressedPictures) {
+    openBoth();
+    struct Case {
+        int button;
+        int file;
+    };
+    for (Case c : {Case{1, 14}, Case{2, 1}, Case{3, 2}, Case{14, 13}}) {
+        SCOPED_TRACE("button " + std::to_string(c.button));
+        moveOver(button(c.button));
+        EXPECT_EQ(rgbOver(button(c.button)), rollColour(c.file));
+    }
+    clickButton(1);
+    EXPECT_EQ(rgbOver(button(1)), downColour(14));
+    clickButton(14);
+    EXPECT_EQ(rgbOver(button(14)), downColour(13));
+    moveOver(menu().ui().quitbut);
+    EXPECT_EQ(rgbOver(menu().ui().quitbut), kQuitActColour);
+}
+
+TEST_F(TutorialTest, RollOverLeavesTheChosenButtonAndClearsTheOthers) {
+    openBoth();
+    auto& m = menu();
+    auto shows = [&](int n) { return button(n).picture(); };
+
+    moveOver(button(3));
+    EXPECT_EQ(shows(3), m.PicRoll[3]);
+    moveOver(button(4));
+    EXPECT_EQ(shows(3), nullptr);
+    EXPECT_EQ(shows(4), m.PicRoll[4]);
+
+    clickButton(2);
+    EXPECT_EQ(m.ButtonState[2], 2);
+    EXPECT_EQ(shows(2), m.PicDown[2]);
+    moveOver(button(2));
+    EXPECT_EQ(shows(2), m.PicDown[2]) << "the chosen button keeps its pressed picture";
+    moveOver(button(5));
+    EXPECT_EQ(shows(2), m.PicDown[2]);
+    EXPECT_EQ(shows(5), m.PicRoll[5]);
+
+    // Choosing another leaves the released picture until the next move clears it.
+    clickButton(5);
+    EXPECT_EQ(m.ButtonState[2], 1);
+    EXPECT_EQ(shows(2), m.PicDown[2]);
+    EXPECT_EQ(shows(5), m.PicDown[5]);
+    moveOver(button(7));
+    EXPECT_EQ(shows(2), nullptr);
+    EXPECT_EQ(shows(5), m.PicDown[5]);
+    EXPECT_EQ(shows(7), m.PicRoll[7]);
+
+    // The lit quit button stays lit over the lesson buttons and clears over the background.
+    moveOver(m.ui().quitbut);
+    EXPECT_EQ(m.ui().quitbut.picture(), m.PicQuitAct);
+    moveOver(button(9));
+    EXPECT_EQ(m.ui().quitbut.picture(), m.PicQuitAct);
+    EXPECT_EQ(shows(7), nullptr);
+    moveTo(background());
+    EXPECT_EQ(m.ui().quitbut.picture(), nullptr);
+    EXPECT_EQ(shows(9), nullptr);
+    EXPECT_EQ(shows(5), m.PicDown[5]) << "the background leaves the chosen button";
+}
+
+TEST_F(TutorialTest, PressReleasedElsewhereStopsTheLessonAndStartsNone) {
+    openBoth();
+    clickButton(2);
+    h.run(3000);
+    ASSERT_TRUE(s().setup.Visible());
+    std::size_t mark = h.mark();
+    pressAndRelease(button(3), background());
+    h.run(2000);
+    EXPECT_FALSE(s().setup.loaded());
+    EXPECT_EQ(lessonCommands(mark),
+              (std::vector<std::string>{"close setwav", "close gamewav", "close click"}));
+    EXPECT_EQ(menu().ButtonState[2], 2);
+    EXPECT_EQ(button(2).picture(), menu().PicDown[2]);
+    EXPECT_EQ(h.display.topmost(), &menu().ui().window);
+}
+
+TEST_F(TutorialTest, BackgroundClickStopsTheLessonSilentlyAndReleasesTheButton) {
+    openBoth();
+    clickButton(2);
+    h.run(3000);
+    std::size_t audioMark = h.audio.log.size();
+    platform::Point bg = background();
+    h.click(bg.x, bg.y);
+    h.run(0);
+    EXPECT_FALSE(s().setup.loaded());
+    EXPECT_EQ(menu().ButtonState[2], 1);
+    for (std::size_t i = audioMark; i < h.audio.log.size(); ++i)
+        EXPECT_NE(h.audio.log[i].what, "play") << h.audio.log[i].file;
+    EXPECT_EQ(button(2).picture(), menu().PicDown[2]);
+    moveTo({bg.x + 5, bg.y});
+    EXPECT_EQ(button(2).picture(), nullptr);
+}
+
+TEST_F(TutorialTest, ClickingTheChosenButtonRestartsItsLesson) {
+    openBoth();
+    clickButton(2);
+    h.run(3000);
+    ASSERT_GT(s().setup.StepCount, 10);
+    std::size_t mark = h.mark();
+    platform::Millis shown = clickButton(2);
+    EXPECT_EQ(s().setup.StepCount, 0);
+    EXPECT_EQ(lessonCommands(mark).front(), "close setwav")
+        << "the press closed it before the click opened it again";
+    h.loop.runUntil(shown + 250);
+    EXPECT_EQ(s().setup.StepCount, 1);
+    auto speech = sent(mark, "play setwav from 0");
+    ASSERT_EQ(speech.size(), 1u);
+    EXPECT_EQ(speech[0].at, shown + 250);
+}
+
+TEST_F(TutorialTest, QuitDuringALessonClosesItAndTheMusicResumes) {
+    openBoth();
+    clickButton(2);
+    h.run(16000);
+    ASSERT_TRUE(s().setup2.Visible());
+    std::size_t mark = h.mark();
+    h.clickOn(menu().ui().quitbut);
+    h.run(0);
+    EXPECT_FALSE(s().setup2.loaded());
+    EXPECT_FALSE(menu().loaded());
+    EXPECT_TRUE(first(mark, "close okwav"));
+    h.run(200);
+    EXPECT_TRUE(first(mark, "play backwav from 0"));
+    EXPECT_EQ(h.display.topmost(), &s().mainmenu.ui().window);
+}
+
+} // namespace
+} // namespace tutorial_test
