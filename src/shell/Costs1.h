@@ -1,18 +1,29 @@
 #pragma once
-// Placeholder screen "costs1": replaced by its real screen.
+// The page on what the service costs. Its return is split: the press stops the drone at
+// once, and only the click gives the main menu its music back and closes the page, so a
+// press released elsewhere leaves the page open and silent.
 
 #include "ui/Form.h"
 
 namespace shell {
 
-class Costs1 final : public ui::Form {
+struct Costs1Controls : ui::ControlSet {
+    explicit Costs1Controls(platform::Platform& sys)
+        : ControlSet(sys, "costs1", platform::colours::WindowBackground) {}
+    platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true};
+    platform::Image Image1{Picture1, 4110, 5955, 1515, 390};     // return
+    ui::Timer Timer1{*this, window.display().loop(), 100, true}; // drone loop
+};
+
+class Costs1 final : public ui::Screen<Costs1Controls> {
 public:
-    using ui::Form::Form;
+    using Screen::Screen;
 
 private:
-    std::unique_ptr<ui::ControlSet> createControls() override {
-        return std::make_unique<ui::ControlSet>(sys(), "costs1", platform::colours::Black);
-    }
+    std::unique_ptr<ui::ControlSet> createControls() override;
+    void Form_Load() override;
+    void Image1_MouseDown();
+    void Image1_Click();
 };
 
 } // namespace shell

@@ -1,0 +1,45 @@
+#include "shell/GamesList.h"
+
+#include "app/Screens.h"
+#include "shell/InfoPage.h"
+#include "ui/CentreForm.h"
+
+namespace shell {
+
+std::unique_ptr<ui::ControlSet> GamesList::createControls() {
+    auto c = std::make_unique<GamesListControls>(sys());
+    c->Picture1.setPicture(BuiltinPicture("gameslist"));
+    c->Image1.onClick = [this] { Image1_Click(); };
+    c->Timer1.onTick = [this] { Timer1_Timer(); };
+    c->Timer2.onTick = [this] { InfoPage::DroneLoop(*this); };
+    return c;
+}
+
+void GamesList::Form_Load() {
+    InfoPage::OpenDrone(*this);
+    ui::CentreForm(*this, ui().Picture1);
+    for (int n = 1; n <= kTitleFrames; ++n) {
+        PicPath = ResPath("\\res\\gameani\\gtits" + std::to_string(n) + ".bmp");
+        TitlePics[static_cast<std::size_t>(n)] = LoadPicture(PicPath);
+    }
+    ui().Timer2.setEnabled(true);
+    InfoPage::PlayDrone(*this);
+    Show();
+    screens().mainmenu.setMousePointer(platform::pointers::Arrow);
+    ui().Timer1.setEnabled(true);
+    ui().Timer2.setEnabled(true);
+}
+
+void GamesList::Timer1_Timer() {
+    FrameIndex = static_cast<std::int16_t>(FrameIndex % kTitleFrames + 1);
+    ui().Image2.setPicture(TitlePics[static_cast<std::size_t>(FrameIndex)]);
+}
+
+void GamesList::Image1_Click() {
+    ui().Timer1.setEnabled(false);
+    ui().Timer2.setEnabled(false);
+    InfoPage::CloseDrone(*this);
+    InfoPage::ReturnToMenu(*this);
+}
+
+} // namespace shell

@@ -1,0 +1,40 @@
+#include "shell/InstallScrnSaver.h"
+
+#include "shell/InfoPage.h"
+
+#include <iostream>
+
+namespace shell {
+
+std::unique_ptr<ui::ControlSet> InstallScrnSaver::createControls() {
+    auto c = std::make_unique<InstallScrnSaverControls>(sys());
+    c->Picture1.setPicture(BuiltinPicture("installscrnsaver"));
+    c->Image1.onClick = [this] { Image1_Click(); };
+    c->Image2.onClick = [this] { Image2_Click(); };
+    c->Timer1.onTick = [this] { InfoPage::DroneLoop(*this); };
+    return c;
+}
+
+void InstallScrnSaver::Form_Load() {
+    InfoPage::Load(*this, ui().Picture1, ui().Timer1, InfoPage::Order::OpenThenTimer,
+                   InfoPage::Ending::Refresh);
+}
+
+void InstallScrnSaver::Image1_Click() {
+    ui().Timer1.setEnabled(false);
+    InfoPage::CloseDrone(*this);
+    InfoPage::ReturnToMenu(*this);
+}
+
+void InstallScrnSaver::Image2_Click() {
+    ui().Timer1.setEnabled(false);
+    InfoPage::CloseDrone(*this);
+    const std::string path = ResPath("\\res\\ssaver\\setup.exe");
+    std::string error;
+    if (sys().process.start(path, &error)) return;
+    std::cerr << "orvanta: cannot start the screensaver installer " << path << ": " << error << "\n";
+    sys().display.messageBox("Orvanta",
+                             "The screensaver installer could not be started.\n\n" + path + "\n" + error);
+}
+
+} // namespace shell

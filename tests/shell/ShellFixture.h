@@ -1,0 +1,101 @@
+#pragma once
+// The real main menu and its pages on the virtual clock, against the generated media: the
+// menu shown as the start-up shows it, hot spots and page buttons pressed with the
+// scripted mouse, and the recorded media commands read back by text and time.
+
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell_test {
+
+using testing_support::Harness;
+using testing_support::SentCommand;
+
+class ShellTest : public ::testing::Test {
+protected:
+    Harness h;
+
+    app::Screens& s() { return *h.screens; }
+    shell::MainMenu& menu() { return h.screens->mainmenu; }
+    platform::Image& hotSpot(int n) { return menu().ui().image(n); }
+
+    // The main menu's load (splash, greeting, its pass of pending events, preload), then
+    // a little time for its music to be under way.
+    void openMenu() {
+        menu().Show();
+        h.run(200);
+    }
+    // Press and release on a hot spot; the page's load runs inside the click.
+    void clickHotSpot(int n) {
+        h.clickOn(hotSpot(n));
+        h.run(1);
+    }
+    void click(const platform::Control& c) {
+        h.clickOn(c);
+        h.run(1);
+    }
+    // A press on c released over the menu's bare background (or the page's picture).
+    void pressAndReleaseElsewhere(const platform::Control& c, platform::Point elsewhere) {
+        platform::Point p = Harness::centre(c);
+        h.move(p.x, p.y);
+        h.press(p.x, p.y);
+        h.move(elsewhere.x, elsewhere.y);
+        h.release(elsewhere.x, elsewhere.y);
+        h.run(1);
+    }
+    // A point over the main menu's picture that no hot spot covers.
+    platform::Point menuBackground() {
+        platform::Rect r = menu().ui().Picture1.pixelRect();
+        return {r.x + 12, r.y + r.h - 20};
+    }
+    // A point near the top-left corner of a page, where it has no button.
+    platform::Point pageBackground(ui::Form& page) {
+        platform::Rect r = h.pixelRect(page);
+        return {r.x + 20, r.y + 20};
+    }
+    void moveToBackground() {
+        platform::Point p = menuBackground();
+        h.move(p.x, p.y);
+        h.run(1);
+    }
+
+    // The commands sent since mark with exactly this text.
+    std::vector<SentCommand> sent(std::size_t mark, std::string_view text) const {
+        std::vector<SentCommand> out;
+        for (std::size_t i = mark; i < h.commands.size(); ++i)
+            if (h.commands[i].text == text) out.push_back(h.commands[i]);
+        return out;
+    }
+    std::optional<SentCommand> first(std::size_t mark, std::string_view text) const {
+        auto all = sent(mark, text);
+        if (all.empty()) return std::nullopt;
+        return all.front();
+    }
+    // The commands since mark that name alias (the text contains it as a word).
+    std::vector<std::string> naming(std::size_t mark, std::string_view alias) const {
+        std::vector<std::string> out;
+        for (const std::string& t : h.since(mark))
+            if ((" " + t + " ").find(" " + std::string(alias) + " ") != std::string::npos) out.push_back(t);
+        return out;
+    }
+
+    std::string openDrone() const { return h.withFolder("Open \"{F}\\res\\wav\\drone.wav\" alias drone"); }
+    std::string openBackwav() const {
+        return h.withFolder("Open \"{F}\\res\\wav\\start.wav\" alias backwav");
+    }
+    std::string openStar() const { return h.withFolder("open \"{F}\\res\\wav\\star.wav\" alias wavfile"); }
+
+    // The position of alias as the media interface reports it now (sent by the test itself).
+    long long position(const std::string& alias) {
+        char reply[128] = {};
+        h.mci.sendString("status " + alias + " position", reply, 127);
+        return std::atoll(reply);
+    }
+};
+
+} // namespace shell_test
