@@ -132,7 +132,9 @@ TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
     EXPECT_LE(replayed->at - returned, 100);
     EXPECT_TRUE(menu().Timer8().enabled());
     EXPECT_EQ(h.display.topmost()->name(), "mainmenu");
-    if (c.hotSpot == 5) EXPECT_EQ(menu().MousePointer(), Arrow);
+    if (c.hotSpot == 5) {
+        EXPECT_EQ(menu().MousePointer(), Arrow);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
