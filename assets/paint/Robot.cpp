@@ -179,7 +179,7 @@ void drawRobot(cairo_t* cr, const RobotLook& look) {
         }
         cairo_arc(cr, x, 159, 3.6, 0, 2 * kPi);
         Colour off{0.55, 0.3, 0.08}, hot{1.0, 0.97, 0.7};
-        Colour c = mix(off, hot, std::max(on, 0.15 * look.lampsLit));
+        Colour c = mix(off, hot, std::max(on, 0.3 * look.lampsLit));
         setColour(cr, c);
         cairo_fill(cr);
     }

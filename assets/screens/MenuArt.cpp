@@ -31,22 +31,22 @@ const EmblemDef kEmblems[] = {
 };
 
 void drawTitleArc(cairo_t* cr, bool lit) {
-    const double cx = 310, cy = 168, radius = 86;
+    const double cx = 310, cy = 238, radius = 154;
     if (lit) {
         cairo_save(cr);
-        paint::setFont(cr, paint::Face::SerifBold, 17);
+        paint::setFont(cr, paint::Face::SerifBold, 16);
         // A warm glow behind the words.
         cairo_set_source_rgba(cr, 1.0, 0.8, 0.35, 0.3);
         for (double d : {-2.5, -1.2, 1.2, 2.5})
             paint::arcText(cr, "GETTING STARTED", cx, cy, radius + d, paint::Arc::Over, 1.2);
         cairo_restore(cr);
     }
-    paint::goldArcText(cr, "GETTING STARTED", cx, cy, radius, paint::Arc::Over, 17, paint::Face::SerifBold,
+    paint::goldArcText(cr, "GETTING STARTED", cx, cy, radius, paint::Arc::Over, 16, paint::Face::SerifBold,
                        lit ? 0.85 : 0.0, 1.2);
     // Two small stars at the ends of the arc.
     for (double side : {-1.0, 1.0}) {
-        double a = side * 0.93;
-        double x = cx + (radius + 6) * std::sin(a), y = cy - (radius + 6) * std::cos(a);
+        double a = side * 0.52;
+        double x = cx + (radius + 4) * std::sin(a), y = cy - (radius + 4) * std::cos(a);
         cairo_set_source_rgba(cr, 1, 0.9, 0.6, lit ? 1.0 : 0.7);
         cairo_new_path(cr);
         for (int i = 0; i < 8; ++i) {

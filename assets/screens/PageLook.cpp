@@ -22,8 +22,10 @@ void drawPageTitle(cairo_t* cr, const std::string& title) {
     // Long titles get smaller letters so that they stay on the sphere's shoulder.
     while (paint::textWidth(cr, title) > 330 && size > 18)
         paint::setFont(cr, paint::Face::SerifBold, size -= 1);
-    paint::goldArcText(cr, title, page::kSphereX, page::kSphereY, page::kSphereR - 36, paint::Arc::Over, size,
-                       paint::Face::SerifBold, 0.1, 1.0);
+    // A flatter arc than the sphere's own edge, so that its ends stay clear of the text below.
+    const double lift = 130;
+    paint::goldArcText(cr, title, page::kSphereX, page::kSphereY + lift, page::kSphereR - 38 + lift,
+                       paint::Arc::Over, size, paint::Face::SerifBold, 0.1, 1.0);
 }
 
 void drawButtonUnder(cairo_t* cr, gen::Rect image, const std::string& label, paint::OvalFill fill, double w,
@@ -46,8 +48,9 @@ gen::RgbImage renderGamesPage(const gen::RgbImage& backdrop) {
     gen::Canvas canvas(backdrop);
     cairo_t* cr = canvas.cr();
     drawPageTitle(cr, "ORVANTA GAMES");
-    headingText(cr, "Orvanta supports many of\nthe top PC games, including:", 122, 380, 17);
+    headingText(cr, "Orvanta supports many of\nthe top PC games, including:", 120, 380, 17);
     // The stage: a wide, flat, dark violet ellipse.
+    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, 318.5, 217.5);
     cairo_scale(cr, 181.5, 52.5);

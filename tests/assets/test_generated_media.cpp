@@ -1,0 +1,319 @@
+// Checks the media the generator writes into <build>/res and compiles into the program: every
+// file of the inventory that the generator makes exists (names resolved without regard to
+// case), loads, and has the size or length the screens rely on.
+#include "ui/BuiltinPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string s) {
+    for (auto& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// "\res\wav\start.wav" under the build folder, each component matched without regard to case.
+std::optional<fs::path> resolve(const std::string& windowsPath) {
+    fs::path at = ORVANTA_BUILD_DIR;
+    std::string rest = windowsPath;
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    std::size_t pos = 0;
+    while (pos < rest.size()) {
+        std::size_t next = rest.find('/', pos);
+        if (next == std::string::npos) next = rest.size();
+        std::string part = rest.substr(pos, next - pos);
+        pos = next + 1;
+        if (part.empty()) continue;
+        std::optional<fs::path> found;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(at, ec))
+            if (lower(e.path().filename().string()) == lower(part)) found = e.path();
+        if (!found) return std::nullopt;
+        at = *found;
+    }
+    return at;
+}
+
+std::vector<std::uint8_t> readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t u32(const std::uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
+}
+std::uint16_t u16(const std::uint8_t* p) {
+    return std::uint16_t(p[0] | p[1] << 8);
+}
+
+struct Bmp {
+    int width = 0, height = 0, bits = 0;
+    std::vector<std::uint32_t> palette;
+    std::vector<std::uint8_t> index; // top-down
+    std::uint32_t at(int x, int y) const { return palette[index[std::size_t(y) * width + x]]; }
+};
+
+// Decodes an uncompressed 8-bit bottom-up bitmap; anything else gives nullopt.
+std::optional<Bmp> decodeBmp(const std::uint8_t* d, std::size_t n) {
+    if (n < 54 || d[0] != 'B' || d[1] != 'M') return std::nullopt;
+    Bmp b;
+    std::uint32_t offset = u32(d + 10);
+    b.width = int(u32(d + 18));
+    b.height = int(std::int32_t(u32(d + 22)));
+    b.bits = u16(d + 28);
+    if (b.bits != 8 || u32(d + 30) != 0 || b.width <= 0 || b.height <= 0) return std::nullopt;
+    std::uint32_t used = u32(d + 46) ? u32(d + 46) : 256;
+    for (std::uint32_t i = 0; i < used; ++i) {
+        const std::uint8_t* q = d + 14 + u32(d + 14) + i * 4;
+        b.palette.push_back(std::uint32_t(q[2]) << 16 | q[1] << 8 | q[0]);
+    }
+    std::size_t row = (std::size_t(b.width) + 3) & ~std::size_t(3);
+    if (offset + row * std::size_t(b.height) > n) return std::nullopt;
+    b.index.resize(std::size_t(b.width) * b.height);
+    for (int y = 0; y < b.height; ++y)
+        std::memcpy(&b.index[std::size_t(y) * b.width], d + offset + row * std::size_t(b.height - 1 - y),
+                    std::size_t(b.width));
+    for (auto i : b.index)
+        if (i >= b.palette.size()) return std::nullopt;
+    return b;
+}
+
+std::optional<Bmp> loadBmp(const std::string& windowsPath) {
+    auto p = resolve(windowsPath);
+    if (!p) return std::nullopt;
+    auto bytes = readAll(*p);
+    return decodeBmp(bytes.data(), bytes.size());
+}
+
+struct Wav {
+    int rate = 0, channels = 0, bits = 0;
+    double seconds = 0;
+};
+
+std::optional<Wav> loadWav(const fs::path& p) {
+    auto d = readAll(p);
+    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) || std::memcmp(d.data() + 8, "WAVE", 4))
+        return std::nullopt;
+    Wav w;
+    std::size_t pos = 12;
+    std::uint32_t dataBytes = 0;
+    while (pos + 8 <= d.size()) {
+        std::uint32_t size = u32(d.data() + pos + 4);
+        if (!std::memcmp(d.data() + pos, "fmt ", 4)) {
+            if (u16(d.data() + pos + 8) != 1) return std::nullopt;
+            w.channels = u16(d.data() + pos + 10);
+            w.rate = int(u32(d.data() + pos + 12));
+            w.bits = u16(d.data() + pos + 22);
+        } else if (!std::memcmp(d.data() + pos, "data", 4)) {
+            dataBytes = std::min<std::uint32_t>(size, std::uint32_t(d.size() - pos - 8));
+        }
+        pos += 8 + size + (size & 1);
+    }
+    if (!w.rate || !w.channels || !w.bits) return std::nullopt;
+    w.seconds = double(dataBytes) / (w.rate * w.channels * (w.bits / 8));
+    return w;
+}
+
+// The roll-over series and single pictures with the size of the hot spot they are shown in.
+struct Spot {
+    const char* prefix;
+    int frames;
+    int x, y, w, h; // pixels on the main menu's picture
+};
+const Spot kSpots[] = {
+    {"\\res\\costs\\costs", 12, 421, 7, 119, 105},   {"\\res\\where\\where", 12, 473, 158, 112, 105},
+    {"\\res\\saver\\saver", 12, 418, 322, 109, 116}, {"\\res\\what\\what", 3, 114, 326, 106, 110},
+    {"\\res\\game\\games", 23, 54, 159, 116, 103},   {"\\res\\jarg\\jargon", 23, 115, 6, 116, 107},
+    {"\\res\\robotani\\qs", 12, 233, 140, 177, 37},
+};
+const Spot kSingles[] = {
+    {"\\res\\robotani\\hilite.bmp", 0, 233, 61, 154, 48},
+    {"\\res\\buts\\quitact.bmp", 0, 307, 429, 39, 40},
+};
+
+bool generatorCovers(const std::string& line) {
+    std::string l = lower(line);
+    auto starts = [&](const char* p) { return l.rfind(p, 0) == 0; };
+    if (starts("\\res\\buts\\tb") || starts("\\res\\target\\") || starts("\\res\\ssaver\\")) return false;
+    if (starts("\\res\\speech\\")) return l == "\\res\\speech\\swg.wav";
+    if (starts("\\res\\menu\\")) return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp";
+    if (starts("\\res\\wav\\"))
+        return l == "\\res\\wav\\start.wav" || l == "\\res\\wav\\drone.wav" || l == "\\res\\wav\\star.wav" ||
+               l == "\\res\\wav\\credwav.wav";
+    return true;
+}
+
+Bmp builtin(const char* name) {
+    auto bytes = ui::builtinPictureBytes(name);
+    auto b = decodeBmp(bytes.data(), bytes.size());
+    return b ? *b : Bmp{};
+}
+
+int channelGap(std::uint32_t a, std::uint32_t b) {
+    int g = 0;
+    for (int s : {0, 8, 16})
+        g = std::max(g, std::abs(int((a >> s) & 255) - int((b >> s) & 255)));
+    return g;
+}
+
+} // namespace
+
+TEST(GeneratedMedia, EveryInventoryFileTheGeneratorMakesExistsAndLoads) {
+    std::ifstream in(fs::path(ORVANTA_SOURCE_DIR) / "tests/assets/res-inventory.txt");
+    ASSERT_TRUE(in) << "inventory missing";
+    int checked = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || !generatorCovers(line)) continue;
+        auto p = resolve(line);
+        ASSERT_TRUE(p) << line << " is missing";
+        std::string ext = lower(p->extension().string());
+        if (ext == ".bmp") {
+            EXPECT_TRUE(loadBmp(line)) << line << " is not an 8-bit bitmap";
+        } else if (ext == ".wav") {
+            EXPECT_TRUE(loadWav(*p)) << line << " is not a PCM WAV";
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 198); // series, title frames, lit pictures, jargon pages, sounds, intro
+}
+
+TEST(GeneratedMedia, RolloverPicturesHaveTheirHotSpotsSizeAndMatchTheMenuAtTheirEdges) {
+    Bmp menu = builtin("mainmenu");
+    ASSERT_EQ(menu.width, 640);
+    ASSERT_EQ(menu.height, 480);
+    std::vector<std::pair<std::string, Spot>> pictures;
+    for (auto& s : kSpots)
+        for (int i = 1; i <= s.frames; ++i)
+            pictures.emplace_back(s.prefix + std::to_string(i) + ".bmp", s);
+    for (auto& s : kSingles)
+        pictures.emplace_back(s.prefix, s);
+    for (auto& [file, s] : pictures) {
+        auto b = loadBmp(file);
+        ASSERT_TRUE(b) << file;
+        EXPECT_EQ(b->width, s.w) << file;
+        EXPECT_EQ(b->height, s.h) << file;
+        // The frame's top corners show the menu's own pixels there, so it sits seamlessly.
+        for (int x : {0, s.w - 1})
+            EXPECT_EQ(b->at(x, 0), menu.at(s.x + x, s.y)) << file << " corner " << x;
+    }
+}
+
+TEST(GeneratedMedia, GamesTitleFramesShareOneSizeInsideTheStage) {
+    std::optional<std::pair<int, int>> size;
+    for (int n = 1; n <= 91; ++n) {
+        auto b = loadBmp("\\res\\gameani\\gtits" + std::to_string(n) + ".bmp");
+        ASSERT_TRUE(b) << n;
+        if (!size) size = {b->width, b->height};
+        EXPECT_EQ(std::make_pair(b->width, b->height), *size) << n;
+    }
+    // Shown at (165, 186) on the games page; the stage ellipse spans about 137..500 x 165..270.
+    EXPECT_LE(165 + size->first, 500);
+    EXPECT_LE(186 + size->second, 270);
+}
+
+TEST(GeneratedMedia, ScreenPicturesAreBuiltInFullSizePictures) {
+    for (const char* name : {"Orvanta1", "splash", "mainmenu", "costs1", "whatsorvanta1", "wheregetorvanta",
+                             "installscrnsaver", "gameslist", "jargon", "credits"}) {
+        Bmp b = builtin(name);
+        EXPECT_EQ(b.width, 640) << name;
+        EXPECT_EQ(b.height, 480) << name;
+    }
+    for (const char* page : {"\\res\\menu\\jargn21.bmp", "\\res\\menu\\jargon.bmp"}) {
+        auto b = loadBmp(page);
+        ASSERT_TRUE(b) << page;
+        EXPECT_EQ(b->width, 640);
+        EXPECT_EQ(b->height, 480);
+    }
+    EXPECT_TRUE(ui::builtinPictureBytes("no such screen").empty());
+    Bmp black = builtin("Orvanta1");
+    EXPECT_TRUE(std::all_of(black.index.begin(), black.index.end(),
+                            [&](std::uint8_t i) { return black.palette[i] == 0; }));
+}
+
+TEST(GeneratedMedia, SplashRobotStandsWhereTheMenusRobotStands) {
+    Bmp splash = builtin("splash"), menu = builtin("mainmenu");
+    ASSERT_EQ(splash.width, 640);
+    ASSERT_EQ(menu.width, 640);
+    // Points on the robot's head, yoke, chest, hips and feet; and the corners, black on the splash.
+    int differing = 0, points = 0;
+    for (int y = 100; y < 395; y += 3)
+        for (int x = 250; x < 395; x += 3) {
+            ++points;
+            if (channelGap(splash.at(x, y), menu.at(x, y)) > 40) ++differing;
+        }
+    EXPECT_LT(differing, points / 50);
+    EXPECT_EQ(splash.at(5, 5), 0u);
+    EXPECT_EQ(splash.at(600, 300), 0u);
+}
+
+TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
+    struct Case {
+        const char* file;
+        double min, max;
+    };
+    for (const Case& c : {Case{"\\res\\wav\\start.wav", 45.0, 90.0}, Case{"\\res\\wav\\drone.wav", 4.8, 7.0},
+                          Case{"\\res\\wav\\star.wav", 0.5, 1.6}, Case{"\\res\\wav\\credwav.wav", 3.0, 5.0},
+                          Case{"\\res\\speech\\swg.wav", 2.0, 4.0}}) {
+        auto p = resolve(c.file);
+        ASSERT_TRUE(p) << c.file;
+        auto w = loadWav(*p);
+        ASSERT_TRUE(w) << c.file;
+        EXPECT_EQ(w->bits, 16) << c.file;
+        EXPECT_TRUE(w->rate == 22050 || w->rate == 44100) << c.file;
+        EXPECT_GE(w->seconds, c.min) << c.file;
+        EXPECT_LE(w->seconds, c.max) << c.file;
+    }
+}
+
+TEST(GeneratedMedia, IntroIsASmallOldStyleAviWithPictureAndSound) {
+    auto p = resolve("\\res\\video\\finalw.AVI");
+    ASSERT_TRUE(p);
+    auto d = readAll(*p);
+    ASSERT_GT(d.size(), 12u);
+    ASSERT_EQ(std::string(d.begin(), d.begin() + 4), "RIFF");
+    ASSERT_EQ(std::string(d.begin() + 8, d.begin() + 12), "AVI ");
+    // Walk the header list: avih, then one strl (strh + strf) per stream.
+    auto find = [&](const char* tag, std::size_t from) {
+        for (std::size_t i = from; i + 4 <= d.size(); ++i)
+            if (!std::memcmp(d.data() + i, tag, 4)) return i;
+        return d.size();
+    };
+    std::size_t avih = find("avih", 12);
+    ASSERT_LT(avih + 40, d.size());
+    double seconds = u32(d.data() + avih + 8) * 1e-6 * u32(d.data() + avih + 24);
+    EXPECT_GE(seconds, 5.0);
+    EXPECT_LE(seconds, 8.0);
+    EXPECT_LE(u32(d.data() + avih + 40), 320u);
+    EXPECT_LE(u32(d.data() + avih + 44), 240u);
+    std::map<std::string, std::string> streams; // type -> handler or format
+    for (std::size_t at = find("strh", avih); at < d.size(); at = find("strh", at + 4)) {
+        std::string type(d.begin() + at + 8, d.begin() + at + 12);
+        std::string handler(d.begin() + at + 12, d.begin() + at + 16);
+        streams[type] = lower(handler);
+        if (type == "auds") {
+            std::size_t strf = find("strf", at);
+            streams[type] =
+                std::to_string(u16(d.data() + strf + 8)) + "/" + std::to_string(u16(d.data() + strf + 22));
+        }
+    }
+    ASSERT_TRUE(streams.count("vids"));
+    ASSERT_TRUE(streams.count("auds"));
+    EXPECT_TRUE(streams["vids"] == "cram" || streams["vids"] == "msvc" || streams["vids"] == "cvid")
+        << streams["vids"];
+    EXPECT_EQ(streams["auds"], "1/16"); // PCM, 16 bits
+}
