@@ -5,6 +5,7 @@
 #include "support/Harness.h"
 #include "support/ProgramFolder.h"
 
+#include "platform/Paths.h"
 #include "platform/Window.h"
 #include "shell/Orvanta.h"
 
@@ -28,7 +29,8 @@ platform::Millis lengthOf(const std::string& file) {
     if (file.ends_with(".AVI")) {
         platform::FfmpegVideo video;
         std::string error;
-        auto clip = video.open(file, &error);
+        auto resolved = platform::resolvePath(file);
+        auto clip = resolved ? video.open(*resolved, &error) : nullptr;
         return clip ? clip->duration() : 0;
     }
     platform::VirtualClock clock;

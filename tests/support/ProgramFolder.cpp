@@ -2,6 +2,8 @@
 
 #include "support/Harness.h"
 
+#include "platform/Paths.h"
+
 #include <fstream>
 #include <random>
 #include <vector>
@@ -37,6 +39,10 @@ fs::path ProgramFolder::unlinkedCopy(std::string_view relative) {
         for (const auto& entry : fs::directory_iterator(target))
             fs::create_symlink(entry.path(), dir / entry.path().filename());
     }
+    // The media folder is searched without regard to case, and so is this.
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (platform::equalsIgnoreCase(entry.path().filename().string(), file.filename().string()))
+            return entry.path();
     return file;
 }
 
