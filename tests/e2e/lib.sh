@@ -93,6 +93,9 @@ wait_for() {
     return 1
 }
 
+# A file of the media folder, found without regard to case: res_file video/finalw.AVI
+res_file() { find "$BUILD/res" -ipath "$BUILD/res/$1" | head -1; }
+
 media_seconds() {
     case "$1" in
     *.wav | *.WAV) soxi -D "$1" ;;

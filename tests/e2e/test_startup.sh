@@ -5,8 +5,8 @@
 # the greeting.
 source "$(dirname "$0")/lib.sh"
 
-video_len=$(media_seconds "$BUILD/res/video/finalw.AVI")
-greet_len=$(media_seconds "$BUILD/res/speech/swg.wav")
+video_len=$(media_seconds "$(res_file video/finalw.AVI)")
+greet_len=$(media_seconds "$(res_file speech/swg.wav)")
 e2e_start
 
 # The start-up window: 5000x4000 twips centred, 333x267 pixels.
