@@ -10,7 +10,7 @@ packages=(
   libcairo2-dev
   ffmpeg espeak-ng sox
   libgtest-dev googletest
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils xfonts-base
 )
 
 missing=()
