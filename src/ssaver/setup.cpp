@@ -86,6 +86,13 @@ int main() {
         std::fprintf(stderr, "setup: no display: %s\n", SDL_GetError());
         return 1;
     }
+    // Without a display SDL falls back to drivers that show nothing, unless they were asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        std::fprintf(stderr, "setup: no display to open the window on\n");
+        return 1;
+    }
     Owned<SDL_Window> window(SDL_CreateWindow(std::string(kLines[0]).c_str(), SDL_WINDOWPOS_CENTERED,
                                               SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_SHOWN));
     if (!window) {
