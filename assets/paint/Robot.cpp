@@ -98,18 +98,18 @@ void drawRobot(cairo_t* cr, const RobotLook& look) {
         steelShape(cr, lx - 20, lx + 20);
     }
     // Hips.
-    roundRect(cr, X - 42, 292, 84, 26, 10);
-    steelShape(cr, X - 42, X + 42);
+    roundRect(cr, X - 40, 290, 80, 26, 12);
+    steelShape(cr, X - 40, X + 40);
     // Arms behind the torso.
     arm(cr, -1);
     arm(cr, 1);
     // Torso.
     cairo_new_path(cr);
-    cairo_move_to(cr, X - 52, 168);
-    cairo_line_to(cr, X + 52, 168);
-    cairo_curve_to(cr, X + 54, 230, X + 44, 275, X + 34, 298);
-    cairo_line_to(cr, X - 34, 298);
-    cairo_curve_to(cr, X - 44, 275, X - 54, 230, X - 52, 168);
+    cairo_move_to(cr, X - 50, 168);
+    cairo_line_to(cr, X + 50, 168);
+    cairo_curve_to(cr, X + 52, 212, X + 38, 258, X + 27, 296);
+    cairo_line_to(cr, X - 27, 296);
+    cairo_curve_to(cr, X - 38, 258, X - 52, 212, X - 50, 168);
     cairo_close_path(cr);
     steelShape(cr, X - 54, X + 54);
     // Chest plate with the glowing emblem.
@@ -140,8 +140,8 @@ void drawRobot(cairo_t* cr, const RobotLook& look) {
     }
     // Panel lines on the belly.
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, X - 22 + i * 4, 264 + i * 9);
-        cairo_line_to(cr, X + 22 - i * 4, 264 + i * 9);
+        cairo_move_to(cr, X - 20 + i * 3, 264 + i * 8);
+        cairo_line_to(cr, X + 20 - i * 3, 264 + i * 8);
     }
     cairo_set_source_rgba(cr, 0.1, 0.1, 0.2, 0.7);
     cairo_set_line_width(cr, 1.5);

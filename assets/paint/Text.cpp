@@ -129,6 +129,11 @@ void arcPath(cairo_t* cr, const std::string& text, double cx, double cy, double 
 }
 } // namespace
 
+void arcTextPath(cairo_t* cr, const std::string& text, double cx, double cy, double radius, Arc arc,
+                 double spacing, double turn) {
+    arcPath(cr, text, cx, cy, radius, arc, spacing, turn);
+}
+
 void arcText(cairo_t* cr, const std::string& text, double cx, double cy, double radius, Arc arc,
              double spacing, double turn) {
     arcPath(cr, text, cx, cy, radius, arc, spacing, turn);

@@ -34,6 +34,9 @@ enum class Arc { Over, Under };
 // The text is centred on the top (or bottom) of the circle, offset by `turn` radians.
 void arcText(cairo_t* cr, const std::string& text, double cx, double cy, double radius, Arc arc,
              double spacing = 0.0, double turn = 0.0);
+// The path of arcText's letters, for strokes and glows; nothing is drawn.
+void arcTextPath(cairo_t* cr, const std::string& text, double cx, double cy, double radius, Arc arc,
+                 double spacing = 0.0, double turn = 0.0);
 // As arcText, filled gold with a dark edge.
 void goldArcText(cairo_t* cr, const std::string& text, double cx, double cy, double radius, Arc arc,
                  double size, Face face, double lit = 0.0, double spacing = 0.0);

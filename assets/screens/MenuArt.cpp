@@ -31,31 +31,23 @@ const EmblemDef kEmblems[] = {
 };
 
 void drawTitleArc(cairo_t* cr, bool lit) {
-    const double cx = 310, cy = 238, radius = 154;
+    const double cx = 310, cy = 196, radius = 110;
     if (lit) {
         cairo_save(cr);
-        paint::setFont(cr, paint::Face::SerifBold, 16);
+        paint::setFont(cr, paint::Face::SerifBold, 18);
         // A warm glow behind the words.
-        cairo_set_source_rgba(cr, 1.0, 0.8, 0.35, 0.3);
-        for (double d : {-2.5, -1.2, 1.2, 2.5})
-            paint::arcText(cr, "GETTING STARTED", cx, cy, radius + d, paint::Arc::Over, 1.2);
+        paint::arcTextPath(cr, "GET STARTED", cx, cy, radius, paint::Arc::Over, 1.2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        for (double w : {11.0, 7.0, 4.0}) {
+            cairo_set_source_rgba(cr, 1.0, 0.75, 0.3, 0.2);
+            cairo_set_line_width(cr, w);
+            cairo_stroke_preserve(cr);
+        }
+        cairo_new_path(cr);
         cairo_restore(cr);
     }
-    paint::goldArcText(cr, "GETTING STARTED", cx, cy, radius, paint::Arc::Over, 16, paint::Face::SerifBold,
+    paint::goldArcText(cr, "GET STARTED", cx, cy, radius, paint::Arc::Over, 18, paint::Face::SerifBold,
                        lit ? 0.85 : 0.0, 1.2);
-    // Two small stars at the ends of the arc.
-    for (double side : {-1.0, 1.0}) {
-        double a = side * 0.52;
-        double x = cx + (radius + 4) * std::sin(a), y = cy - (radius + 4) * std::cos(a);
-        cairo_set_source_rgba(cr, 1, 0.9, 0.6, lit ? 1.0 : 0.7);
-        cairo_new_path(cr);
-        for (int i = 0; i < 8; ++i) {
-            double t = i * 3.14159265358979 / 4, rr = i % 2 ? 1.4 : (lit ? 5.5 : 4);
-            cairo_line_to(cr, x + rr * std::cos(t), y + rr * std::sin(t));
-        }
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    }
 }
 
 } // namespace
