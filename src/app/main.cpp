@@ -21,7 +21,7 @@ int main() {
     std::string error;
     auto backend = platform::SdlBackend::create(&error);
     if (!backend) {
-        std::fprintf(stderr, "orvanta: cannot open the display: %s\n", error.c_str());
+        std::fprintf(stderr, "orvanta: %s\n", error.c_str());
         return 1;
     }
     auto font = platform::SdlTextRenderer::create(&error);

@@ -3,7 +3,7 @@
 # pixel probes and sound measurements. Source it; call e2e_start, then e2e_stop.
 set -euo pipefail
 
-BUILD=${1:?build folder}
+BUILD=$(cd "${1:?build folder}" && pwd)
 WORK=$(mktemp -d /tmp/orvanta-e2e.XXXXXX)
 XVFB_PID=
 GUIDE_PID=

@@ -153,6 +153,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     };
     // The window surface is all we draw to; through software GL its start is slow.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Without a Wayland session only X11 can give us a window; probing the others only
+    // adds their complaints to the one line we print.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        const char* display = SDL_getenv("DISPLAY");
+        if (!display || !*display) return fail("cannot open the display: DISPLAY is not set");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("cannot open the display: ") + SDL_GetError());
     std::unique_ptr<SdlBackend> b(new SdlBackend);
