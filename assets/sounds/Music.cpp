@@ -122,10 +122,10 @@ gen::Sound backgroundMusic() {
             music.add(kick(), t0, 0.35f, 0.0f);
             music.add(kick(), t0 + 2 * kBeat, 0.3f, 0.0f);
             for (double beat : {1.0, 3.0})
-                music.add(noiseHit(noise, 0.25, 0.06, 900, 5000), t0 + beat * kBeat, 0.12f, 0.1f);
+                music.add(noiseHit(noise, 0.25, 0.05, 700, 3200), t0 + beat * kBeat, 0.09f, 0.1f);
             for (int e = 0; e < 8; ++e)
-                music.add(noiseHit(noise, 0.06, 0.012, 6000, 11000), t0 + e * kBeat / 2,
-                          e % 2 ? 0.05f : 0.08f, 0.35f);
+                music.add(noiseHit(noise, 0.06, 0.01, 6000, 9000), t0 + e * kBeat / 2, e % 2 ? 0.05f : 0.08f,
+                          0.35f);
         }
     }
     // Melody.
