@@ -1,0 +1,265 @@
+// The set-up lesson: the modem page's timeline at the ticks of its table, the game page's
+// silent click and its closing click, its restart on activation, the fast start's copies,
+// and the captions laid out by runs of blanks.
+
+#include "tutorial/TutorialFixture.h"
+
+#include "platform/TextLayout.h"
+#include "tutorial/Setup.h"
+#include "tutorial/Setup2.h"
+
+#include <tuple>
+
+namespace tutorial_test {
+namespace {
+
+using platform::colours::White;
+using platform::colours::WindowBackground;
+using platform::colours::Yellow;
+using tutorial::Setup2Controls;
+using tutorial::SetupControls;
+
+constexpr platform::Millis kTick = 250;
+constexpr std::uint32_t kYellowRgb = 0xFFFF00;
+
+class SetupTest : public TutorialTest {
+protected:
+    // The commands sent during one tick of the lesson started at start.
+    std::vector<SentCommand> atTick(platform::Millis start, int tick) {
+        std::size_t mark = h.mark();
+        h.loop.runUntil(start + kTick * tick);
+        std::vector<SentCommand> out;
+        for (std::size_t i = mark; i < h.commands.size(); ++i)
+            if (h.commands[i].text != "close zoom") out.push_back(h.commands[i]);
+        return out;
+    }
+    static std::vector<std::string> texts(const std::vector<SentCommand>& cs) {
+        std::vector<std::string> out;
+        for (const SentCommand& c : cs)
+            out.push_back(c.text);
+        return out;
+    }
+    bool heardAt(platform::Millis t) const {
+        for (const auto& e : h.audio.log)
+            if (e.what == "play" && e.at == t) return true;
+        return false;
+    }
+};
+
+TEST_F(SetupTest, ModemPageRunsItsTableAndHandsOverAtTick58) {
+    openBoth();
+    std::size_t mark = h.mark();
+    const platform::Millis start = clickButton(2);
+    SetupControls& c = s().setup.ui();
+
+    EXPECT_EQ(lessonCommands(mark),
+              (std::vector<std::string>{h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
+                                        open("\\res\\wav\\slicclik.wav", "click"),
+                                        open("\\res\\speech\\setupm.wav", "setwav"),
+                                        open("\\res\\speech\\game1.wav", "gamewav")}));
+    EXPECT_EQ(c.Label4.caption(), "Sportster 28800(Sweden)");
+    EXPECT_EQ(c.Label4.backColour(), White);
+    EXPECT_FALSE(c.Text3.enabled());
+
+    EXPECT_EQ(texts(atTick(start, 1)), std::vector<std::string>{"play setwav from 0"});
+    for (int k = 2; k <= 37; ++k)
+        EXPECT_TRUE(atTick(start, k).empty()) << "tick " << k;
+    EXPECT_EQ(c.Label4.backColour(), White);
+
+    EXPECT_EQ(texts(atTick(start, 38)), std::vector<std::string>{"play click from 0"});
+    EXPECT_EQ(c.Label4.backColour(), Yellow);
+
+    atTick(start, 41);
+    EXPECT_EQ(c.Label1.caption(), "");
+    EXPECT_EQ(c.Text3.backColour(), WindowBackground);
+    atTick(start, 42);
+    EXPECT_EQ(c.Label1.caption(), "COM2");
+    EXPECT_EQ(c.Label2.caption(), "Compatible");
+    EXPECT_EQ(c.Label3.caption(), "57600");
+    EXPECT_EQ(c.Text3.text(), "AT&F1 E0 V1 &C1 &D2 Q0 SO O &B1 &A3");
+    for (platform::OleColour back :
+         {c.Label1.backColour(), c.Label2.backColour(), c.Label3.backColour(), c.Text3.backColour()})
+        EXPECT_EQ(back, Yellow);
+    platform::Rect port = c.Label1.pixelRect();
+    EXPECT_EQ(rgbAt({port.right() - 3, port.y + port.h / 2}), kYellowRgb)
+        << "the filled port field is yellow";
+
+    EXPECT_EQ(texts(atTick(start, 48)), std::vector<std::string>{"play gamewav from 0"});
+
+    const bool shown[] = {false, true, true, false, false, true, true}; // ticks 51 .. 57
+    for (int k = 51; k <= 57; ++k) {
+        atTick(start, k);
+        EXPECT_EQ(c.Image2.picture() != nullptr, shown[k - 51]) << "tick " << k;
+        EXPECT_EQ(c.Image2.picture(), shown[k - 51] ? s().setup.PicTargetGame : nullptr);
+    }
+    EXPECT_EQ(rgbOver(c.Image2), kTargetGameColour);
+    EXPECT_EQ(c.Label4.backColour(), Yellow) << "the highlights stay until the screen closes";
+
+    std::vector<SentCommand> handOver = atTick(start, 58);
+    EXPECT_EQ(texts(handOver),
+              (std::vector<std::string>{"play click from 0", open("\\res\\speech\\okbutt.wav", "okwav"),
+                                        open("\\res\\speech\\okbutt.wav", "click"), "close setwav",
+                                        "close gamewav", "close click"}));
+    ASSERT_EQ(handOver.size(), 6u);
+    EXPECT_EQ(handOver[1].result, 0u);
+    EXPECT_EQ(handOver[2].result, platform::mcierr::AliasInUse) << "setup still holds click";
+    EXPECT_FALSE(s().setup.loaded());
+    EXPECT_EQ(s().setup.StepCount, 0);
+    EXPECT_TRUE(s().setup2.Visible());
+    EXPECT_EQ(h.display.topmost(), &s().setup2.ui().window);
+}
+
+TEST_F(SetupTest, GamePageClicksSilentlyAtTick14AndEndsAfterItsClosingClick) {
+    openBoth();
+    const platform::Millis start = clickButton(2) + 58 * kTick;
+    h.loop.runUntil(start);
+    ASSERT_TRUE(s().setup2.Visible());
+    Setup2Controls& c = s().setup2.ui();
+    auto& page = s().setup2;
+
+    atTick(start, 4);
+    EXPECT_EQ(c.Label6.backColour(), Yellow);
+    const bool add[] = {true, true, false, false, true, true}; // ticks 8 .. 13
+    for (int k = 8; k <= 13; ++k) {
+        atTick(start, k);
+        EXPECT_EQ(c.Image2.picture(), add[k - 8] ? page.PicTargetAdd : nullptr) << "tick " << k;
+    }
+    std::vector<SentCommand> t14 = atTick(start, 14);
+    ASSERT_EQ(texts(t14), std::vector<std::string>{"play click from 0"});
+    EXPECT_NE(t14[0].result, 0u) << "no click is open";
+    EXPECT_FALSE(heardAt(start + 14 * kTick));
+    EXPECT_EQ(c.Image2.picture(), nullptr) << "the add target ends empty";
+    EXPECT_EQ(c.Label5.caption(), "C:\\DUKE3D\\DUKE3D.EXE");
+    EXPECT_EQ(c.Label3.caption(), "C:\\DUKE3D\\DUKE3D.EXE");
+    EXPECT_EQ(c.Label2.caption(), "Duke Nukem 3D");
+
+    std::vector<SentCommand> t15 = atTick(start, 15);
+    ASSERT_EQ(texts(t15), std::vector<std::string>{"play okwav from 0"});
+    EXPECT_EQ(t15[0].at, start + 15 * kTick) << "the silent click did not pause the timeline";
+
+    const bool ok[] = {true, true, false, false, true, true, true, true, true, true}; // ticks 22 .. 31
+    for (int k = 22; k <= 31; ++k) {
+        atTick(start, k);
+        EXPECT_EQ(c.Image1.picture(), ok[k - 22] ? page.PicTargetOk : nullptr) << "tick " << k;
+    }
+    std::vector<SentCommand> last = atTick(start, 32);
+    EXPECT_EQ(texts(last),
+              (std::vector<std::string>{h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
+                                        "close okwav", "close click"}));
+    ASSERT_EQ(last.size(), 3u);
+    EXPECT_EQ(last[1].at - start, 32 * kTick + kClickMs) << "the closing click is heard whole first";
+    EXPECT_FALSE(page.loaded());
+    EXPECT_EQ(h.display.topmost(), &menu().ui().window);
+    EXPECT_EQ(menu().ButtonState[2], 2);
+}
+
+TEST_F(SetupTest, ActivatingTheGamePageAgainStartsItsTimelineOver) {
+    openBoth();
+    const platform::Millis start = clickButton(2) + 58 * kTick;
+    h.loop.runUntil(start + 20 * kTick + 100);
+    auto& page = s().setup2;
+    ASSERT_EQ(page.StepCount, 20);
+    std::size_t mark = h.mark();
+
+    platform::Point strip = mainMenuStrip();
+    h.click(strip.x, strip.y);
+    h.run(0);
+    EXPECT_EQ(h.display.active(), &s().mainmenu.ui().window);
+    h.clickOn(page.ui().Picture1);
+    h.run(0);
+    EXPECT_EQ(page.StepCount, 0);
+
+    h.loop.runUntil(start + 28 * kTick);
+    EXPECT_EQ(page.ui().Image2.picture(), page.PicTargetAdd) << "the add target blinks again";
+    EXPECT_EQ(page.ui().Label2.caption(), "Duke Nukem 3D") << "what was filled stays filled";
+    h.run(10000);
+    auto speech = sent(mark, "play okwav from 0");
+    ASSERT_EQ(speech.size(), 1u);
+    EXPECT_EQ(speech[0].at, start + 35 * kTick);
+    auto end = first(mark, "close okwav");
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->at, start + 52 * kTick + kClickMs);
+}
+
+TEST_F(SetupTest, FastStartBlinksEarlierAndEndsAtTheMissingWhoAreYouScreen) {
+    openBoth();
+    std::size_t mark = h.mark();
+    const platform::Millis start = clickButton(1);
+    auto& modem = s().setup3;
+    ASSERT_TRUE(modem.Visible());
+    EXPECT_EQ(modem.Top(), 2145 + 650);
+    EXPECT_EQ(modem.Left(), 2887 + 1830);
+    const bool shown[] = {false, true, true, false, false, true}; // ticks 49 .. 54
+    for (int k = 49; k <= 54; ++k) {
+        h.loop.runUntil(start + k * kTick);
+        EXPECT_EQ(modem.ui().Image2.picture(), shown[k - 49] ? modem.PicTargetGame : nullptr) << "tick " << k;
+    }
+
+    h.loop.runUntil(start + 58 * kTick);
+    auto& game = s().setup4;
+    ASSERT_TRUE(game.Visible());
+    EXPECT_FALSE(modem.loaded());
+    EXPECT_EQ(game.Top(), 2145 + 665);
+    EXPECT_EQ(game.Left(), 2887 + 1850);
+    const platform::Millis gameStart = start + 58 * kTick;
+    h.loop.runUntil(gameStart + 14 * kTick);
+    EXPECT_FALSE(heardAt(gameStart + 14 * kTick));
+
+    h.run(10000);
+    EXPECT_FALSE(game.loaded());
+    auto end = first(mark, "close okwav");
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->at, gameStart + 32 * kTick + kClickMs);
+    EXPECT_FALSE(s().setup2.loaded());
+    EXPECT_EQ(sent(mark, open("\\res\\speech\\okbutt.wav", "okwav")).size(), 1u) << "setup2 never opened";
+    EXPECT_EQ(h.display.topmost(), &menu().ui().window);
+}
+
+TEST_F(SetupTest, PlayedTwiceTheLessonSoundsTheSame) {
+    openBoth();
+    auto play = [&] {
+        std::size_t mark = h.mark();
+        const platform::Millis start = clickButton(2);
+        h.run(25000);
+        std::vector<std::tuple<platform::Millis, std::string, std::uint32_t>> out;
+        for (std::size_t i = mark; i < h.commands.size(); ++i)
+            if (h.commands[i].text != "close zoom")
+                out.emplace_back(h.commands[i].at - start, h.commands[i].text, h.commands[i].result);
+        return out;
+    };
+    auto once = play();
+    EXPECT_EQ(play(), once);
+    EXPECT_GT(once.size(), 15u);
+}
+
+// Which word lands on which line of the game page's blank-laid captions.
+TEST_F(SetupTest, GamePageCaptionsWrapIntoTheirRows) {
+    openBoth();
+    s().setup2.Show();
+    Setup2Controls& c = s().setup2.ui();
+    auto lines = [&](const platform::Label& l) {
+        return platform::wrapText(l.caption(), l.pixelRect().w, *h.font);
+    };
+    auto trim = [](std::string t) {
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        return t;
+    };
+    std::vector<std::string> supported = lines(c.label1);
+    ASSERT_EQ(supported.size(), 2u);
+    EXPECT_EQ(trim(supported[0]), "EF2000");
+    EXPECT_EQ(trim(supported[1]), "Nascar");
+
+    std::vector<std::string> installed = lines(c.Label4);
+    ASSERT_EQ(installed.size(), 2u);
+    EXPECT_EQ(installed[0].substr(0, 6), "EF2000");
+    EXPECT_EQ(trim(installed[0]).substr(trim(installed[0]).size() - 10), "EF2000.exe");
+    EXPECT_EQ(installed[1].substr(0, 6), "Nascar");
+    EXPECT_EQ(trim(installed[1]).substr(trim(installed[1]).size() - 10), "nascar.exe");
+
+    EXPECT_EQ(lines(c.Label6).size(), 1u);
+    s().setup2.Unload();
+}
+
+} // namespace
+} // namespace tutorial_test
