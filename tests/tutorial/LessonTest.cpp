@@ -8,6 +8,7 @@
 #include "tutorial/LessonChains.h"
 #include "tutorial/LessonScreens.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -19,6 +20,7 @@ struct ProbeControls : tutorial::LessonControls {
     ProbeControls(platform::Platform& sys, std::string name)
         : LessonControls(sys, std::move(name), Border::None) {}
     platform::Label Label1{Picture1, 100, 100, 1000, 200, "design"};
+    platform::Label Label2{Picture1, 100, 400, 1000, 200};
 };
 
 // A lesson whose load and timeline the test writes.
@@ -28,7 +30,10 @@ public:
         : LessonScreen(s, sys, std::move(name), 640, 1830) {}
     std::function<void(Probe&)> load;
     std::function<tutorial::Timeline(Probe&, ProbeControls&)> script;
+    using Lesson::Beginnings;
     using Lesson::OpenMedia;
+    using Lesson::TypePassword;
+    using Lesson::TypeText;
 
 private:
     void Form_Load() override {
@@ -103,6 +108,28 @@ TEST_F(TutorialTest, AScreenClosedByItsSuccessorsLoadRunsNoMoreOfItsTick) {
     EXPECT_EQ(a.ui().Label1.caption(), "design") << "a new load starts from the design";
     a.Unload();
     b.Unload();
+}
+
+TEST_F(TutorialTest, TypingGrowsOneCharacterATickAndAPasswordOneStarEveryTwo) {
+    openBoth();
+    Probe p(s(), h.sys, "probe");
+    p.script = [](Probe&, ProbeControls& c) -> tutorial::Timeline {
+        return {
+            Probe::TypeText(c.Label1, 10, Probe::Beginnings("QUARTZLING")),
+            Probe::TypePassword(c.Label2, 6, 8),
+        };
+    };
+    p.Show();
+    const platform::Millis start = h.now();
+    for (int k = 1; k <= 24; ++k) {
+        h.loop.runUntil(start + 250 * k);
+        SCOPED_TRACE("tick " + std::to_string(k));
+        const std::string nickname = "QUARTZLING";
+        EXPECT_EQ(p.ui().Label1.caption(), k < 10 ? "design" : nickname.substr(0, std::min(k - 9, 10)));
+        const int stars = k < 6 ? 0 : std::min((k - 6) / 2 + 1, 8);
+        EXPECT_EQ(p.ui().Label2.caption(), std::string(static_cast<std::size_t>(stars), '*'));
+    }
+    p.Unload();
 }
 
 // Top and left: the display less the menu's size, rounded, halved toward zero, plus the
