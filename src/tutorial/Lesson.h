@@ -5,8 +5,10 @@
 // every tick raises StepCount by one and runs the rows of that tick in table order. A row
 // that closes the screen (its own last row, or a successor whose load closes it) ends the
 // tick: no later row runs and nothing touches the closed screen's controls.
-// The lesson places itself over the tutorial menu's display area (PlaceLesson). It takes
-// no input; the tutorial menu starts and stops it.
+// A click is PlayClick, or the screen's own alias played with or without " wait"; a wait
+// play of an alias that is not open returns at once, so the timeline does not pause. The
+// lesson places itself over the tutorial menu's display area (PlaceLesson). It takes no
+// input; the tutorial menu starts and stops it.
 
 #include "ui/Form.h"
 
