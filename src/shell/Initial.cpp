@@ -9,8 +9,12 @@ std::unique_ptr<ui::ControlSet> Initial::createControls() {
     return c;
 }
 
-void Initial::Form_Load() { Show(); }
+void Initial::Form_Load() {
+    Show();
+}
 
-void Initial::Form_GotFocus() { Refresh(); }
+void Initial::Form_GotFocus() {
+    Refresh();
+}
 
 } // namespace shell
