@@ -60,7 +60,8 @@ TEST_F(Fixture, ABusyHandlerMakesDueTimersTickOnceAndTheNextTickComesAnIntervalA
     loop.runFor(1250);
     // fast fell due twenty times during the block: one tick at its end, then every 50 ms.
     // slow ticks at 100 and blocks until 1100; its next tick is due at 1200.
-    std::vector<std::string> expected{"fast@50", "slow@100", "fast@1100", "fast@1150", "slow@1200", "fast@1200", "fast@1250"};
+    std::vector<std::string> expected{"fast@50",   "slow@100",  "fast@1100", "fast@1150",
+                                      "slow@1200", "fast@1200", "fast@1250"};
     EXPECT_EQ(log, expected);
 }
 
