@@ -167,10 +167,23 @@ void Display::invalidate(const Rect& r) {
     }
 }
 
+void Display::invalidate(const Rect& r, const Window& from) {
+    auto it = std::find(windows_.begin(), windows_.end(), &from);
+    if (it == windows_.end()) return;
+    for (++it; it != windows_.end(); ++it)
+        if ((*it)->visible_ && (*it)->pixelRect().intersected(r) == r) return; // hidden beneath
+    invalidate(r);
+}
+
 void Display::compose(const Rect& r) {
     frame_.fill(r, 0xFF000000);
     PaintContext ctx{frame_, r, text_};
-    for (Window* w : windows_) {
+    // Windows are opaque: painting starts at the topmost one that covers the whole region.
+    auto first = windows_.begin();
+    for (auto it = windows_.begin(); it != windows_.end(); ++it)
+        if ((*it)->visible_ && (*it)->pixelRect().intersected(r) == r) first = it;
+    for (auto it = first; it != windows_.end(); ++it) {
+        Window* w = *it;
         if (!w->visible_) continue;
         Rect wr = w->pixelRect();
         if (wr.intersected(r).empty()) continue;

@@ -58,6 +58,8 @@ public:
     const Bitmap& frame();
     // Marks a region of the display (pixels) as needing composition.
     void invalidate(const Rect& r);
+    // The same for a change inside window from: nothing to do where a window above covers it.
+    void invalidate(const Rect& r, const Window& from);
     // Composes and presents what changed (also called by the loop when idle).
     void presentIfDirty() override;
     // Presents at once what changed, even inside a blocking wait (a video's frames).

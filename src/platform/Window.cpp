@@ -73,7 +73,7 @@ Point Window::clientOrigin() const {
 Rect Window::clientRect() const { return pixelRect(); }
 
 void Window::invalidate(const Rect& r) const {
-    if (visible_ && !detached_) display_->invalidate(r);
+    if (visible_ && !detached_) display_->invalidate(r, *this);
 }
 
 void Window::paint(PaintContext& ctx) const {

@@ -147,5 +147,29 @@ TEST_F(DisplayPaint, RedrawsOnlyWhatChanged) {
     EXPECT_EQ(display.composedPixels(), pixels + 80 * 20 + 82 * 20);
 }
 
+TEST_F(DisplayPaint, ChangesBeneathACoveringWindowComposeNothing) {
+    Window below(display, "below", kBlue);
+    place(below, 100, 100, 300, 200);
+    Label label(below, tw(10), tw(10), tw(80), tw(20), "A");
+    display.show(below);
+    Window above(display, "above", kRed);
+    place(above, 50, 50, 400, 300);
+    display.show(above);
+    display.frame();
+    const auto pixels = display.composedPixels();
+    label.setCaption("B"); // an animation running beneath the open window
+    display.frame();
+    EXPECT_EQ(display.composedPixels(), pixels);
+
+    // Where the window above covers only part of the change, the whole change is drawn,
+    // starting at the topmost window that covers the region.
+    place(above, 150, 50, 300, 300);
+    display.frame();
+    label.setCaption("C");
+    display.frame();
+    EXPECT_EQ(at(111, 128), resolveColour(colours::ButtonFace)); // the label, uncovered
+    EXPECT_EQ(at(160, 115), kRedPx);
+}
+
 } // namespace
 } // namespace display_test
