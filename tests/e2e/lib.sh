@@ -70,9 +70,15 @@ click() {
 }
 hover() { xdotool mousemove "$1" "$2"; }
 
-# RMS level of the captured sound between two times (seconds from the start of the mix).
+# RMS level of the captured sound between two moments, in seconds since the guide
+# started; the mix begins when the sound device opens, a little after the start.
 sound_rms() {
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/sound.raw" -n trim "$1" "$(echo "$2 - $1" | bc)" stat 2>&1 |
+    local offset from to
+    offset=$(echo "$(e2e_elapsed) - $(sound_seconds)" | bc)
+    from=$(echo "$1 - $offset" | bc)
+    to=$(echo "$2 - $offset" | bc)
+    if [ "$(echo "$from < 0" | bc)" = 1 ]; then from=0; fi
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/sound.raw" -n trim "$from" "$(echo "$to - $from" | bc)" stat 2>&1 |
         awk '/RMS +amplitude/ {print $3}'
 }
 sound_seconds() { echo "scale=2; $(stat -c %s "$WORK/sound.raw") / 176400" | bc; }

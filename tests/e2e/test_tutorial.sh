@@ -33,8 +33,6 @@ sleep 0.8
 shot tutorial
 d=$(compare -metric AE -crop 100x300+$TX+$((TY + 20)) "$WORK/menu.png" "$WORK/tutorial.png" null: 2>&1 || true)
 above "${d%% *}" 5000 || fail "the tutorial menu did not open over the main menu ($d)"
-# Its rightmost 3 pixels leave the main menu's edge in view.
-right=$(pixel tutorial $((MENU_X + 641)) $((MENU_Y + 200)))
 
 # The set-up lesson.
 # shellcheck disable=SC2086
@@ -80,10 +78,10 @@ below "${d%% *}" 5000 || fail "the main menu is not back after the quit ($d)"
 e2e_alive || fail "the guide ended"
 sleep 1
 
-door=$(sound_rms "$t_open" "$(echo "$t_open + 0.4" | bc)")
+door=$(sound_rms "$(echo "$t_open - 0.2" | bc)" "$(echo "$t_open + 0.5" | bc)")
 speech=$(sound_rms "$(tick 1)" "$(tick 8)")
 music=$(sound_rms "$(echo "$t_quit + 0.6" | bc)" "$(echo "$t_quit + 1.8" | bc)")
-echo "sound rms: door $door, speech $speech, music after quit $music; menu edge $right"
+echo "sound rms: door $door, speech $speech, music after quit $music"
 above "$door" 0.003 || fail "no door sound at the opening"
 above "$speech" 0.003 || fail "no set-up speech"
 above "$music" 0.003 || fail "no music after the quit"
