@@ -5,6 +5,7 @@
 #include "gen/Output.h"
 #include "screens/Jobs.h"
 #include "screens/Studio.h"
+#include "screens/TutorialJobs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         screens::addPageJobs(jobs, studio);
         screens::addStartupJobs(jobs, studio);
         screens::addSoundJobs(jobs, studio);
+        screens::addTutorialMenuJobs(jobs, studio);
+        screens::addSetupLessonJobs(jobs, studio);
         int failed = jobs.run(std::max(2u, std::thread::hardware_concurrency()));
         out.writeBuiltinTable();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

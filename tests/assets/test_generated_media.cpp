@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -149,12 +150,18 @@ const Spot kSingles[] = {
 bool generatorCovers(const std::string& line) {
     std::string l = lower(line);
     auto starts = [&](const char* p) { return l.rfind(p, 0) == 0; };
-    if (starts("\\res\\buts\\tb") || starts("\\res\\target\\") || starts("\\res\\ssaver\\")) return false;
-    if (starts("\\res\\speech\\")) return l == "\\res\\speech\\swg.wav";
+    if (starts("\\res\\ssaver\\")) return false;
+    if (starts("\\res\\target\\"))
+        return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
+               l == "\\res\\target\\tok1.bmp";
+    if (starts("\\res\\speech\\"))
+        return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
+               l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav";
     if (starts("\\res\\menu\\")) return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp";
     if (starts("\\res\\wav\\"))
         return l == "\\res\\wav\\start.wav" || l == "\\res\\wav\\drone.wav" || l == "\\res\\wav\\star.wav" ||
-               l == "\\res\\wav\\credwav.wav";
+               l == "\\res\\wav\\credwav.wav" || l == "\\res\\wav\\doorsht.wav" ||
+               l == "\\res\\wav\\slicclik.wav";
     return true;
 }
 
@@ -189,7 +196,9 @@ TEST(GeneratedMedia, EveryInventoryFileTheGeneratorMakesExistsAndLoads) {
         }
         ++checked;
     }
-    EXPECT_GE(checked, 198); // series, title frames, lit pictures, jargon pages, sounds, intro
+    // Series, title frames, lit pictures, jargon pages, sounds, intro; the tutorial's buttons,
+    // targets, speech and effects.
+    EXPECT_GE(checked, 234);
 }
 
 TEST(GeneratedMedia, RolloverPicturesHaveTheirHotSpotsSizeAndMatchTheMenuAtTheirEdges) {
@@ -266,9 +275,16 @@ TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
         const char* file;
         double min, max;
     };
-    for (const Case& c : {Case{"\\res\\wav\\start.wav", 45.0, 90.0}, Case{"\\res\\wav\\drone.wav", 4.8, 7.0},
-                          Case{"\\res\\wav\\star.wav", 0.5, 1.6}, Case{"\\res\\wav\\credwav.wav", 3.0, 5.0},
-                          Case{"\\res\\speech\\swg.wav", 2.0, 4.0}}) {
+    for (const Case& c :
+         {Case{"\\res\\wav\\start.wav", 45.0, 90.0}, Case{"\\res\\wav\\drone.wav", 4.8, 7.0},
+          Case{"\\res\\wav\\star.wav", 0.5, 1.6}, Case{"\\res\\wav\\credwav.wav", 3.0, 5.0},
+          Case{"\\res\\speech\\swg.wav", 2.0, 4.0},
+          // The tutorial menu opens in 150 ms; a click holds a lesson while it sounds.
+          Case{"\\res\\wav\\doorsht.wav", 0.15, 0.25}, Case{"\\res\\wav\\slicclik.wav", 0.05, 0.12},
+          // Each set-up speech ends before the next one starts or its screen closes
+          // (ticks of 250 ms): setupm 1 to 48, game1 48 to 58, okbutt 15 to 32.
+          Case{"\\res\\speech\\setupm.wav", 3.0, 47 * 0.25}, Case{"\\res\\speech\\game1.wav", 0.8, 10 * 0.25},
+          Case{"\\res\\speech\\okbutt.wav", 1.0, 17 * 0.25}}) {
         auto p = resolve(c.file);
         ASSERT_TRUE(p) << c.file;
         auto w = loadWav(*p);
@@ -316,4 +332,146 @@ TEST(GeneratedMedia, IntroIsASmallOldStyleAviWithPictureAndSound) {
     EXPECT_TRUE(streams["vids"] == "cram" || streams["vids"] == "msvc" || streams["vids"] == "cvid")
         << streams["vids"];
     EXPECT_EQ(streams["auds"], "1/16"); // PCM, 16 bits
+}
+
+namespace {
+// The tutorial menu's lesson buttons in panel order: the top of each (pixels) and the number in
+// its picture files (the fast start is 14, the others follow from 01).
+const int kLessonTops[14] = {6, 42, 72, 102, 132, 162, 192, 222, 252, 282, 312, 342, 372, 402};
+int lessonFileNumber(int n) {
+    return n == 1 ? 14 : n - 1;
+}
+
+int luma(std::uint32_t c) {
+    return (299 * int((c >> 16) & 255) + 587 * int((c >> 8) & 255) + 114 * int(c & 255)) / 1000;
+}
+
+// Where `b`, laid at (x, y) on the picture, has its strong left-to-right edges elsewhere than
+// the picture (a caption's letters), allowing the one-pixel shift of a pushed-in caption.
+int edgeMismatch(const Bmp& b, const Bmp& picture, int x, int y) {
+    auto edge = [](const Bmp& m, int i, int j) {
+        return std::abs(luma(m.at(i + 1, j)) - luma(m.at(i, j))) > 50;
+    };
+    int best = 1 << 30;
+    for (int dx : {0, 1})
+        for (int dy : {0, 1}) {
+            int n = 0;
+            for (int j = 1; j < b.height - 1; ++j)
+                for (int i = 1; i < b.width - 2; ++i)
+                    if (edge(b, i, j) != edge(picture, x + i - dx, y + j - dy)) ++n;
+            best = std::min(best, n);
+        }
+    return best;
+}
+
+// How many pixels of `b` differ clearly from the picture at (x, y).
+int differingPixels(const Bmp& b, const Bmp& picture, int x, int y) {
+    int n = 0;
+    for (int j = 0; j < b.height; ++j)
+        for (int i = 0; i < b.width; ++i)
+            if (channelGap(b.at(i, j), picture.at(x + i, y + j)) > 48) ++n;
+    return n;
+}
+
+bool nearWhite(std::uint32_t c) {
+    return channelGap(c, 0xFFFFFF) < 10;
+}
+} // namespace
+
+TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
+    Bmp menu = builtin("TutorialMenu");
+    ASSERT_EQ(menu.width, 640);
+    ASSERT_EQ(menu.height, 480);
+    // The display area the lessons cover: black inside, a purple edge round it.
+    for (auto [x, y] : {std::pair{123, 44}, {634, 44}, {123, 427}, {634, 427}})
+        EXPECT_EQ(menu.at(x, y), 0u) << x << "," << y;
+    for (auto [x, y] : {std::pair{122, 43}, {635, 428}})
+        EXPECT_NE(menu.at(x, y), 0u) << x << "," << y;
+    for (const char* name : {"setup", "setup2", "setup3", "setup4"}) {
+        Bmp b = builtin(name);
+        EXPECT_EQ(b.width, 512) << name;
+        EXPECT_EQ(b.height, 384) << name;
+    }
+    // The fast start's set-up screens show the set-up lesson's pictures.
+    auto same = [](const char* a, const char* b) {
+        auto x = ui::builtinPictureBytes(a), y = ui::builtinPictureBytes(b);
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
+    };
+    EXPECT_TRUE(same("setup", "setup3"));
+    EXPECT_TRUE(same("setup2", "setup4"));
+    EXPECT_FALSE(same("setup", "setup2"));
+}
+
+TEST(GeneratedMedia, LessonButtonPicturesBelongToTheButtonTheyAreShownOver) {
+    Bmp menu = builtin("TutorialMenu");
+    ASSERT_EQ(menu.width, 640);
+    for (int n = 1; n <= 14; ++n)
+        for (const char* kind : {"rl", "dn"}) {
+            char file[40];
+            std::snprintf(file, sizeof file, "\\res\\buts\\tb%02d%s1.bmp", lessonFileNumber(n), kind);
+            auto b = loadBmp(file);
+            ASSERT_TRUE(b) << file;
+            ASSERT_EQ(b->width, 113) << file;
+            ASSERT_EQ(b->height, 27) << file;
+            // It carries its own button's caption, no other's, in another state than the plain one.
+            int best = 0, bestCount = 1 << 30;
+            for (int k = 1; k <= 14; ++k) {
+                int count = edgeMismatch(*b, menu, 0, kLessonTops[k - 1]);
+                if (count < bestCount) best = k, bestCount = count;
+            }
+            EXPECT_EQ(best, n) << file;
+            EXPECT_GT(differingPixels(*b, menu, 0, kLessonTops[n - 1]), 113 * 27 / 20)
+                << file << " looks like the plain button";
+            EXPECT_EQ(b->at(0, 0), menu.at(0, kLessonTops[n - 1])) << file;
+            EXPECT_EQ(b->at(112, 26), menu.at(112, kLessonTops[n - 1] + 26)) << file;
+        }
+}
+
+TEST(GeneratedMedia, SetupFieldsAndListsLieWhiteUnderTheLessonLabels) {
+    struct Place {
+        const char* picture;
+        const char* control;
+        int x, y, w, h; // twips / 15
+    };
+    for (const Place& p :
+         {Place{"setup", "Label4", 181, 98, 250, 14}, Place{"setup", "Label1", 180, 196, 55, 13},
+          Place{"setup", "Label2", 246, 198, 189, 13}, Place{"setup", "Label3", 180, 230, 55, 13},
+          Place{"setup", "Text3", 180, 294, 253, 19}, Place{"setup2", "Label6", 235, 65, 143, 14},
+          Place{"setup2", "label1", 235, 78, 143, 69}, Place{"setup2", "Label4", 181, 177, 250, 80},
+          Place{"setup2", "Label5", 183, 289, 142, 11}}) {
+        Bmp b = builtin(p.picture);
+        ASSERT_EQ(b.width, 512);
+        int dark = 0;
+        for (int y = p.y; y < p.y + p.h; ++y)
+            for (int x = p.x; x < p.x + p.w; ++x)
+                if (!nearWhite(b.at(x, y))) ++dark;
+        EXPECT_EQ(dark, 0) << p.picture << " " << p.control;
+        // The field's or list's edge lies just left of the label.
+        EXPECT_FALSE(nearWhite(b.at(p.x - 2, p.y + p.h / 2))) << p.picture << " " << p.control;
+    }
+}
+
+TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
+    struct Target {
+        const char* file;
+        const char* picture;
+        int x, y;
+    };
+    for (const Target& t : {Target{"\\res\\target\\tgame1.bmp", "setup", 70, 160},
+                            Target{"\\res\\target\\tadd1.bmp", "setup2", 153, 96},
+                            Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273}}) {
+        auto b = loadBmp(t.file);
+        ASSERT_TRUE(b) << t.file;
+        ASSERT_EQ(b->width, 65) << t.file;
+        ASSERT_EQ(b->height, 65) << t.file;
+        Bmp under = builtin(t.picture);
+        int red = 0;
+        for (auto c : b->index) {
+            std::uint32_t v = b->palette[c];
+            if (((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 80 && (v & 255) < 80) ++red;
+        }
+        EXPECT_GT(red, 65 * 65 / 12) << t.file;
+        for (auto [x, y] : {std::pair{0, 0}, {64, 0}, {0, 64}, {64, 64}})
+            EXPECT_EQ(b->at(x, y), under.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
+    }
 }

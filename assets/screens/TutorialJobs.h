@@ -1,0 +1,15 @@
+#pragma once
+// The generation jobs of the guided tutorial, one function per group; main() adds them.
+
+#include "gen/JobList.h"
+#include "screens/Studio.h"
+
+namespace screens {
+
+// The tutorial menu's picture, its lesson buttons' roll-over and pressed pictures, the
+// door and click sounds.
+void addTutorialMenuJobs(gen::JobList& jobs, Studio& studio);
+// The set-up lesson: its two pictures (also under the fast start's names), targets, speech.
+void addSetupLessonJobs(gen::JobList& jobs, Studio& studio);
+
+} // namespace screens
