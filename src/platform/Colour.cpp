@@ -4,17 +4,24 @@ namespace platform {
 
 namespace {
 // The classic light scheme: what a newcomer's desktop of the time showed.
+struct SchemeColour {
+    unsigned index;
+    std::uint32_t argb;
+};
+constexpr SchemeColour kScheme[] = {
+    {5, 0xFFFFFFFF},  // window background
+    {8, 0xFF000000},  // window text
+    {15, 0xFFC0C0C0}, // button face
+    {16, 0xFF808080}, // button shadow
+    {17, 0xFF808080}, // grey text
+    {18, 0xFF000000}, // button text
+    {20, 0xFFFFFFFF}, // button highlight
+};
+
 std::uint32_t systemColour(unsigned index) {
-    switch (index) {
-    case 5: return 0xFFFFFFFF;  // window background
-    case 8: return 0xFF000000;  // window text
-    case 15: return 0xFFC0C0C0; // button face
-    case 16: return 0xFF808080; // button shadow
-    case 17: return 0xFF808080; // grey text
-    case 18: return 0xFF000000; // button text
-    case 20: return 0xFFFFFFFF; // button highlight
-    default: return 0xFFC0C0C0;
-    }
+    for (const SchemeColour& c : kScheme)
+        if (c.index == index) return c.argb;
+    return 0xFFC0C0C0;
 }
 } // namespace
 

@@ -53,7 +53,7 @@ void EventLoop::collect() {
     if (source_) source_->collectInput(input_);
 }
 
-void EventLoop::dispatchInput(std::function<void()> ev) {
+void EventLoop::dispatchInput(const std::function<void()>& ev) {
     DepthGuard g(depth_);
     ev();
 }
@@ -80,7 +80,7 @@ bool EventLoop::step(Millis limit) {
     if (!input_.empty()) {
         auto ev = std::move(input_.front());
         input_.pop_front();
-        dispatchInput(std::move(ev));
+        dispatchInput(ev);
         return true;
     }
     Millis now = clock_.now();
@@ -144,7 +144,7 @@ void EventLoop::doEvents() {
     while (!pending.empty() && !quitting_) {
         auto ev = std::move(pending.front());
         pending.pop_front();
-        dispatchInput(std::move(ev));
+        dispatchInput(ev);
     }
     for (Timer* t : due) {
         if (quitting_) break;

@@ -77,7 +77,7 @@ private:
     Millis nextDueTime() const;
     bool step(Millis limit);
     void tick(Timer* t);
-    void dispatchInput(std::function<void()> ev);
+    void dispatchInput(const std::function<void()>& ev);
     void collect();
     void sweep();
 

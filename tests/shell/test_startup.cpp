@@ -171,7 +171,9 @@ TEST(StartUp, GoesOnOverMissingAndBrokenMedia) {
             if (e.what == "play" && e.file.empty()) video = true;
         }
         EXPECT_EQ(greeting, c.greetingPlays);
-        if (!c.videoPlays) EXPECT_FALSE(video);
+        if (!c.videoPlays) {
+            EXPECT_FALSE(video);
+        }
         // The menu's music still loops.
         h.run(300);
         EXPECT_TRUE(h.sentSince(0, "play backwav from 0"));

@@ -112,22 +112,19 @@ std::uint32_t MciCommandParser::parse(std::string_view text, MciCommand& out) {
 
         if (word == "wait") {
             c.wait = true;
-        } else if (word == "notify") {
-            // No notification window exists; the flag changes nothing.
+        } else if (word == "notify" || (c.verb == MciVerb::Open && word == "shareable")) {
+            // No notification window exists and every device is shared: these change nothing.
         } else if (c.verb == MciVerb::Open && (word == "alias" || word == "type")) {
             const Token* v = value();
             if (!v || v->text.empty()) return mcierr::BadSyntax;
             (word == "alias" ? c.alias : c.type) = word == "alias" ? v->text : toLower(v->text);
-        } else if (c.verb == MciVerb::Open && word == "shareable") {
         } else if (c.verb == MciVerb::Play && word == "from") {
             if (auto e = millis(c.from)) return e;
         } else if (c.verb == MciVerb::Play && word == "to") {
             if (auto e = millis(c.to)) return e;
-        } else if (c.verb == MciVerb::Status && c.item.empty() &&
-                   (word == "position" || word == "length" || word == "mode")) {
-            c.item = word;
-        } else if (c.verb == MciVerb::Where && c.item.empty() &&
-                   (word == "destination" || word == "source")) {
+        } else if (c.item.empty() &&
+                   ((c.verb == MciVerb::Status && (word == "position" || word == "length" || word == "mode")) ||
+                    (c.verb == MciVerb::Where && (word == "destination" || word == "source")))) {
             c.item = word;
         } else if (c.verb == MciVerb::Window && word == "handle") {
             const Token* v = value();

@@ -290,7 +290,7 @@ void SdlBackend::pollInput(std::vector<RawInput>& out) {
 void SdlBackend::waitForInput(Millis timeoutMs) {
     if (waited_) return;
     auto ev = std::make_unique<SDL_Event>();
-    int ms = static_cast<int>(std::clamp<Millis>(timeoutMs, 0, 1000 * 60));
+    int ms = static_cast<int>(std::clamp<Millis>(timeoutMs, 0, Millis{60'000}));
     if (SDL_WaitEventTimeout(ev.get(), ms)) waited_ = std::move(ev);
 }
 
