@@ -122,9 +122,10 @@ std::uint32_t MciCommandParser::parse(std::string_view text, MciCommand& out) {
             if (auto e = millis(c.from)) return e;
         } else if (c.verb == MciVerb::Play && word == "to") {
             if (auto e = millis(c.to)) return e;
-        } else if (c.item.empty() &&
-                   ((c.verb == MciVerb::Status && (word == "position" || word == "length" || word == "mode")) ||
-                    (c.verb == MciVerb::Where && (word == "destination" || word == "source")))) {
+        } else if ((c.item.empty() &&
+                    ((c.verb == MciVerb::Status && (word == "position" || word == "length" || word == "mode")) ||
+                     (c.verb == MciVerb::Where && (word == "destination" || word == "source")))) ||
+                   (c.verb == MciVerb::Put && word == "destination")) {
             c.item = word;
         } else if (c.verb == MciVerb::Window && word == "handle") {
             const Token* v = value();
@@ -133,8 +134,6 @@ std::uint32_t MciCommandParser::parse(std::string_view text, MciCommand& out) {
                 c.handle = number<int>(*v, false);
                 if (!c.handle) return mcierr::BadArgument;
             }
-        } else if (c.verb == MciVerb::Put && word == "destination") {
-            c.item = word;
         } else if (c.verb == MciVerb::Put && word == "at" && !c.item.empty()) {
             int v[4];
             for (int i = 0; i < 4; ++i) {
