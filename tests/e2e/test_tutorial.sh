@@ -79,10 +79,12 @@ e2e_alive || fail "the guide ended"
 sleep 1
 
 door=$(sound_rms "$(echo "$t_open - 0.2" | bc)" "$(echo "$t_open + 0.5" | bc)")
+click=$(sound_rms "$(echo "$t_lesson - 0.15" | bc)" "$(echo "$t_lesson + $click_len + 0.1" | bc)")
 speech=$(sound_rms "$(tick 1)" "$(tick 8)")
 music=$(sound_rms "$(echo "$t_quit + 0.6" | bc)" "$(echo "$t_quit + 1.8" | bc)")
-echo "sound rms: door $door, speech $speech, music after quit $music"
+echo "sound rms: door $door, lesson button's click $click, speech $speech, music after quit $music"
 above "$door" 0.003 || fail "no door sound at the opening"
+above "$click" 0.003 || fail "no click at the lesson button"
 above "$speech" 0.003 || fail "no set-up speech"
 above "$music" 0.003 || fail "no music after the quit"
 echo "PASS"
