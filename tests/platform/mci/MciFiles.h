@@ -3,6 +3,7 @@
 // blanks and the words the commands use ("alias", "wait"), so that a quoted path that
 // contains them is seen to leave the command alone.
 
+#include "platform/TextRenderer.h"
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,15 @@
 #include <vector>
 
 namespace mci_test {
+
+// Labels are not drawn in these tests: a font that measures and draws nothing.
+class NoText final : public platform::TextRenderer {
+public:
+    int lineHeight() const override { return 13; }
+    int measure(std::string_view text) const override { return static_cast<int>(text.size()) * 6; }
+    void drawLine(platform::Bitmap&, int, int, std::string_view, std::uint32_t,
+                  const platform::Rect&) const override {}
+};
 
 namespace fs = std::filesystem;
 

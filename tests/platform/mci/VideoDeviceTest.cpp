@@ -14,15 +14,9 @@
 
 using namespace platform;
 using mci_test::MediaFolder;
+using mci_test::NoText;
 
 namespace {
-
-class NoText final : public TextRenderer {
-public:
-    int lineHeight() const override { return 13; }
-    int measure(std::string_view text) const override { return static_cast<int>(text.size()) * 6; }
-    void drawLine(Bitmap&, int, int, std::string_view, std::uint32_t, const Rect&) const override {}
-};
 
 // One window on a headless display; the clips are made once with ffmpeg.
 class VideoTest : public ::testing::Test {
