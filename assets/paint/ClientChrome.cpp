@@ -1,5 +1,6 @@
 #include "paint/ClientChrome.h"
 
+#include "paint/Path.h"
 #include "paint/Pattern.h"
 #include "paint/Shapes.h"
 #include "paint/Text.h"
@@ -10,8 +11,6 @@
 namespace paint::client {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 class Random {
 public:
     explicit Random(std::uint64_t seed) : s_(seed * 6364136223846793005ull + 1442695040888963407ull) {}
@@ -24,15 +23,6 @@ public:
 private:
     std::uint64_t s_;
 };
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
 
 // A lamp: a small glassy disc, green when lit, dark otherwise.
 void lamp(cairo_t* cr, double cx, double cy, double r, bool lit) {

@@ -1,6 +1,7 @@
 #include "paint/ClientWidgets.h"
 
 #include "paint/ClientChrome.h"
+#include "paint/Path.h"
 #include "paint/Pattern.h"
 #include "paint/Text.h"
 
@@ -10,7 +11,6 @@
 namespace paint::client {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kShadow{0.45, 0.43, 0.52}, kDarkShadow{0.15, 0.12, 0.2}, kLight{1, 1, 1};
 
 void fillRect(cairo_t* cr, double x, double y, double w, double h, Colour c) {
@@ -27,15 +27,6 @@ void frame(cairo_t* cr, Box b, double d, Colour tl, Colour br) {
     fillRect(cr, x0, y0, 1, y1 - y0 + 1, tl);
     fillRect(cr, x0, y1, x1 - x0 + 1, 1, br);
     fillRect(cr, x1, y0, 1, y1 - y0 + 1, br);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
 }
 
 void triangle(cairo_t* cr, double cx, double cy, double s, Direction d, Colour c) {

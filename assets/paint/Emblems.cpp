@@ -1,31 +1,17 @@
 #include "paint/Emblems.h"
 
-#include "paint/Style.h"
+#include "paint/Path.h"
+#include "paint/Pattern.h"
 #include "paint/Text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace paint {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-struct PatternFree {
-    void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-};
-using Pattern = std::unique_ptr<cairo_pattern_t, PatternFree>;
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void sparkle(cairo_t* cr, double x, double y, double size, double alpha) {
     if (alpha <= 0) return;
     Pattern p(cairo_pattern_create_radial(x, y, 0, x, y, size));
@@ -50,14 +36,14 @@ void drawCoin(cairo_t* cr, double r, double phase, double lit) {
     const double w = c * std::max(std::fabs(s), 0.06);
     // Edge: a darker band beside the face when the coin turns.
     const double edgeShift = std::sin(theta) * thick;
-    ellipse(cr, edgeShift, 0, w, c);
+    ellipsePath(cr, edgeShift, 0, w, c);
     setColour(cr, kGoldDark);
     cairo_fill(cr);
     cairo_rectangle(cr, std::min(0.0, edgeShift), -c, std::fabs(edgeShift), 2 * c);
     setColour(cr, mix(kGoldDark, kGold, 0.3));
     cairo_fill(cr);
     // Face.
-    ellipse(cr, 0, 0, w, c);
+    ellipsePath(cr, 0, 0, w, c);
     {
         Pattern face(cairo_pattern_create_radial(-w * 0.3, -c * 0.35, 0, 0, 0, c * 1.1));
         Colour hi = mix(kGoldLight, {1, 1, 0.9}, lit * 0.6);
@@ -67,7 +53,7 @@ void drawCoin(cairo_t* cr, double r, double phase, double lit) {
         cairo_set_source(cr, face.get());
     }
     cairo_fill(cr);
-    ellipse(cr, 0, 0, w * 0.82, c * 0.82);
+    ellipsePath(cr, 0, 0, w * 0.82, c * 0.82);
     setColour(cr, kGoldDark, 0.8);
     cairo_set_line_width(cr, r * 0.05);
     cairo_stroke(cr);
@@ -293,7 +279,7 @@ void drawSpaceship(cairo_t* cr, double r, double phase, double lit) {
     cairo_rotate(cr, -0.12 + lit * 0.08 * std::sin(t + 1));
     const double W = r * 0.92, H = r * 0.26;
     // Dome.
-    ellipse(cr, 0, -H * 0.55, W * 0.42, H * 1.35);
+    ellipsePath(cr, 0, -H * 0.55, W * 0.42, H * 1.35);
     {
         Pattern glass(cairo_pattern_create_radial(-W * 0.12, -H * 1.2, 0, 0, -H * 0.5, W * 0.45));
         cairo_pattern_add_color_stop_rgba(glass.get(), 0, 0.9, 1, 1, 0.95);
@@ -302,7 +288,7 @@ void drawSpaceship(cairo_t* cr, double r, double phase, double lit) {
     }
     cairo_fill(cr);
     // Hull.
-    ellipse(cr, 0, 0, W, H);
+    ellipsePath(cr, 0, 0, W, H);
     {
         Pattern hull(cairo_pattern_create_linear(0, -H, 0, H));
         cairo_pattern_add_color_stop_rgb(hull.get(), 0, 0.95, 0.97, 1.0);
@@ -311,7 +297,7 @@ void drawSpaceship(cairo_t* cr, double r, double phase, double lit) {
         cairo_set_source(cr, hull.get());
     }
     cairo_fill(cr);
-    ellipse(cr, 0, H * 0.55, W * 0.45, H * 0.4);
+    ellipsePath(cr, 0, H * 0.55, W * 0.45, H * 0.4);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.4);
     cairo_fill(cr);
     // Running lights round the rim.
@@ -330,7 +316,7 @@ void drawSpaceship(cairo_t* cr, double r, double phase, double lit) {
         cairo_pattern_add_color_stop_rgba(glow.get(), 0, 0.6, 0.9, 1, 0.5 + 0.4 * lit);
         cairo_pattern_add_color_stop_rgba(glow.get(), 1, 0.2, 0.4, 1, 0);
         cairo_set_source(cr, glow.get());
-        ellipse(cr, 0, H * 1.0, W * 0.5, H * 0.8);
+        ellipsePath(cr, 0, H * 1.0, W * 0.5, H * 0.8);
         cairo_fill(cr);
     }
     cairo_restore(cr);

@@ -1,20 +1,12 @@
 #include "paint/Medallion.h"
 
-#include "paint/Style.h"
+#include "paint/Path.h"
+#include "paint/Pattern.h"
 #include "paint/Text.h"
 
 #include <cmath>
-#include <memory>
 
 namespace paint {
-
-namespace {
-struct PatternFree {
-    void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-};
-using Pattern = std::unique_ptr<cairo_pattern_t, PatternFree>;
-constexpr double kPi = 3.14159265358979323846;
-} // namespace
 
 double medallionField(double radius) {
     return radius * 0.63;

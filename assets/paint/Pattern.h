@@ -1,5 +1,5 @@
 #pragma once
-// A cairo pattern owned by a unique_ptr, and the colour stop helpers the client pieces use.
+// A cairo pattern owned by a unique_ptr, and the colour stop and gradient helpers the painters use.
 // Nothing here draws.
 
 #include "paint/Style.h"

@@ -1,29 +1,14 @@
 #include "paint/Robot.h"
 
-#include "paint/Style.h"
+#include "paint/Path.h"
+#include "paint/Pattern.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace paint {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-struct PatternFree {
-    void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-};
-using Pattern = std::unique_ptr<cairo_pattern_t, PatternFree>;
-
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
 void outline(cairo_t* cr, double width = 1.2) {
     cairo_set_source_rgb(cr, 0.06, 0.07, 0.12);
     cairo_set_line_width(cr, width);
@@ -50,11 +35,11 @@ void arm(cairo_t* cr, double side) {
     const double X = kRobotX;
     const double sx = X + side * 72, ex = X + side * 76, hx = X + side * 70;
     // Upper arm.
-    roundRect(cr, std::min(sx, ex) - 9, 168, 18, 66, 8);
+    roundedRect(cr, std::min(sx, ex) - 9, 168, 18, 66, 8);
     steelShape(cr, std::min(sx, ex) - 9, std::min(sx, ex) + 9);
     joint(cr, ex, 238, 9);
     // Forearm.
-    roundRect(cr, std::min(ex, hx) - 8, 240, 17, 58, 7);
+    roundedRect(cr, std::min(ex, hx) - 8, 240, 17, 58, 7);
     steelShape(cr, std::min(ex, hx) - 8, std::min(ex, hx) + 9);
     // Hand: a three-fingered claw.
     cairo_new_path(cr);
@@ -91,14 +76,14 @@ void drawRobot(cairo_t* cr, const RobotLook& look) {
     // Legs and feet.
     for (double side : {-1.0, 1.0}) {
         double lx = X + side * 24;
-        roundRect(cr, lx - 12, 312, 24, 66, 8);
+        roundedRect(cr, lx - 12, 312, 24, 66, 8);
         steelShape(cr, lx - 12, lx + 12);
         joint(cr, lx, 342, 8);
-        roundRect(cr, lx - 20 + side * 4, 374, 40, 18, 7);
+        roundedRect(cr, lx - 20 + side * 4, 374, 40, 18, 7);
         steelShape(cr, lx - 20, lx + 20);
     }
     // Hips.
-    roundRect(cr, X - 40, 290, 80, 26, 12);
+    roundedRect(cr, X - 40, 290, 80, 26, 12);
     steelShape(cr, X - 40, X + 40);
     // Arms behind the torso.
     arm(cr, -1);
@@ -113,7 +98,7 @@ void drawRobot(cairo_t* cr, const RobotLook& look) {
     cairo_close_path(cr);
     steelShape(cr, X - 54, X + 54);
     // Chest plate with the glowing emblem.
-    roundRect(cr, X - 30, 190, 60, 62, 10);
+    roundedRect(cr, X - 30, 190, 60, 62, 10);
     {
         Pattern plate(cairo_pattern_create_linear(0, 190, 0, 252));
         cairo_pattern_add_color_stop_rgb(plate.get(), 0, 0.16, 0.12, 0.3);
@@ -147,10 +132,10 @@ void drawRobot(cairo_t* cr, const RobotLook& look) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     // Neck.
-    roundRect(cr, X - 9, 134, 18, 14, 3);
+    roundedRect(cr, X - 9, 134, 18, 14, 3);
     steelShape(cr, X - 9, X + 9);
     // Shoulder yoke with its lamps (the band across the shoulders).
-    roundRect(cr, X - 84, 146, 168, 26, 13);
+    roundedRect(cr, X - 84, 146, 168, 26, 13);
     {
         Pattern yoke(cairo_pattern_create_linear(0, 146, 0, 172));
         cairo_pattern_add_color_stop_rgb(yoke.get(), 0, 0.9, 0.93, 1.0);
@@ -160,7 +145,7 @@ void drawRobot(cairo_t* cr, const RobotLook& look) {
     }
     cairo_fill_preserve(cr);
     outline(cr);
-    roundRect(cr, X - 74, 153, 148, 12, 6);
+    roundedRect(cr, X - 74, 153, 148, 12, 6);
     cairo_set_source_rgb(cr, 0.08, 0.06, 0.16);
     cairo_fill(cr);
     const int lamps = 11;
@@ -211,7 +196,7 @@ void drawRobot(cairo_t* cr, const RobotLook& look) {
     for (double side : {-1.0, 1.0})
         joint(cr, X + side * 26, 126, 5);
     // Visor and eyes.
-    roundRect(cr, X - 19, 118, 38, 12, 6);
+    roundedRect(cr, X - 19, 118, 38, 12, 6);
     cairo_set_source_rgb(cr, 0.03, 0.05, 0.12);
     cairo_fill(cr);
     for (double side : {-1.0, 1.0}) {

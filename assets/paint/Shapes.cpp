@@ -1,29 +1,15 @@
 #include "paint/Shapes.h"
 
+#include "paint/Path.h"
+#include "paint/Pattern.h"
 #include "paint/Text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace paint {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-struct PatternFree {
-    void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-};
-using Pattern = std::unique_ptr<cairo_pattern_t, PatternFree>;
-
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void flare(cairo_t* cr, double x, double y, double size, double alpha) {
     Pattern p(cairo_pattern_create_radial(x, y, 0, x, y, size));
     cairo_pattern_add_color_stop_rgba(p.get(), 0, 1, 1, 1, alpha);

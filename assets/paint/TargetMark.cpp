@@ -1,10 +1,10 @@
 #include "paint/TargetMark.h"
 
+#include "paint/Path.h"
+
 namespace paint {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 void ring(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);

@@ -1,4 +1,5 @@
 #include "gen/Canvas.h"
+#include "paint/Path.h"
 #include "paint/Shapes.h"
 #include "paint/Text.h"
 #include "screens/PageLook.h"
@@ -11,7 +12,7 @@
 namespace screens {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+using paint::kPi;
 
 struct Entry {
     const char* name;

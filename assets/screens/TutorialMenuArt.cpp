@@ -1,6 +1,7 @@
 #include "screens/TutorialMenuArt.h"
 
 #include "gen/Canvas.h"
+#include "paint/Path.h"
 #include "paint/Pattern.h"
 #include "paint/Shapes.h"
 #include "paint/Text.h"
@@ -34,17 +35,9 @@ int buttonFileNumber(int n) {
 } // namespace tutor
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 using paint::Colour;
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
+using paint::kPi;
+using paint::roundedRect;
 
 void drawFrame(cairo_t* cr) {
     {
