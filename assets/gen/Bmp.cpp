@@ -1,19 +1,9 @@
 #include "gen/Bmp.h"
 
 #include "gen/Files.h"
+#include "gen/LittleEndian.h"
 
 namespace gen {
-
-namespace {
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-} // namespace
 
 std::vector<std::uint8_t> encodeBmp8(const IndexedImage& picture) {
     const std::uint32_t rowBytes = (std::uint32_t(picture.width) + 3) & ~3u;
@@ -21,8 +11,7 @@ std::vector<std::uint8_t> encodeBmp8(const IndexedImage& picture) {
     const std::uint32_t offset = 14 + 40 + 256 * 4;
     std::vector<std::uint8_t> out;
     out.reserve(offset + pixelBytes);
-    out.push_back('B');
-    out.push_back('M');
+    putTag(out, "BM");
     put32(out, offset + pixelBytes);
     put32(out, 0);
     put32(out, offset);

@@ -1,6 +1,7 @@
 #include "gen/Sound.h"
 
 #include "gen/Files.h"
+#include "gen/LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,32 +46,13 @@ void Sound::fadeEnds(double inSeconds, double outSeconds) {
     }
 }
 
-namespace {
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-std::uint32_t get32(const std::uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
-}
-unsigned get16(const std::uint8_t* p) {
-    return p[0] | p[1] << 8;
-}
-} // namespace
-
 void writeWav(const std::filesystem::path& file, const Sound& sound) {
     const std::uint32_t dataBytes = std::uint32_t(sound.samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
-    for (char c : std::string("RIFF"))
-        out.push_back(std::uint8_t(c));
+    putTag(out, "RIFF");
     put32(out, 36 + dataBytes);
-    for (char c : std::string("WAVEfmt "))
-        out.push_back(std::uint8_t(c));
+    putTag(out, "WAVEfmt ");
     put32(out, 16);
     put16(out, 1);
     put16(out, unsigned(sound.channels));
@@ -78,8 +60,7 @@ void writeWav(const std::filesystem::path& file, const Sound& sound) {
     put32(out, std::uint32_t(sound.rate * sound.channels * 2));
     put16(out, unsigned(sound.channels * 2));
     put16(out, 16);
-    for (char c : std::string("data"))
-        out.push_back(std::uint8_t(c));
+    putTag(out, "data");
     put32(out, dataBytes);
     for (float s : sound.samples) {
         int v = int(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
