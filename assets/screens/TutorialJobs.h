@@ -11,5 +11,12 @@ namespace screens {
 void addTutorialMenuJobs(gen::JobList& jobs, Studio& studio);
 // The set-up lesson: its two pictures (also under the fast start's names), targets, speech.
 void addSetupLessonJobs(gen::JobList& jobs, Studio& studio);
+// Choosing a proposal: the notice board under both screens' names, the speech.
+void addChooseLessonJobs(gen::JobList& jobs, Studio& studio);
+// The locker room: its picture (built in and in \res\menu), the challenge target, speech.
+void addLockerLessonJobs(gen::JobList& jobs, Studio& studio);
+// The proposal lesson: the notice board, the new-proposal form, the member's own locker
+// room, the create and OK targets, speech.
+void addProposalLessonJobs(gen::JobList& jobs, Studio& studio);
 
 } // namespace screens

@@ -15,6 +15,10 @@
 #include "shell/Splash.h"
 #include "shell/WhatsOrvanta1.h"
 #include "shell/WhereGetOrvanta.h"
+#include "tutorial/Choose.h"
+#include "tutorial/LockerRm3.h"
+#include "tutorial/Newprop.h"
+#include "tutorial/Noticeboard2.h"
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
@@ -52,6 +56,11 @@ public:
     tutorial::Setup2 setup2;
     tutorial::Setup setup3;
     tutorial::Setup2 setup4;
+    tutorial::Choose choose;
+    tutorial::Choose2 choose2;
+    tutorial::LockerRm3 lockerRm3;
+    tutorial::Noticeboard2 noticeboard2;
+    tutorial::Newprop newprop;
 };
 
 } // namespace app
