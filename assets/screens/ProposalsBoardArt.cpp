@@ -14,7 +14,8 @@ namespace {
 namespace pc = paint::client;
 using pc::Box;
 
-// The lessons' labels lie over the list's first two rows; their places are twips / 15.
+// The lessons' labels lie over the list's first two rows (their places are twips / 15) and
+// cover the entries painted there, which start a little right of every label's left edge.
 constexpr Box kList{160, 122, 330, 114};
 constexpr double kHeadH = 13;
 constexpr double kRowTop[2] = {135, 146.5};
@@ -58,12 +59,12 @@ void drawProposals(cairo_t* cr) {
     for (int r = 0; r < 2; ++r) {
         const double top = kRowTop[r], base = top + 9;
         pc::drawGameIcon(cr, kGameX + 4, top);
-        pc::dialogText(cr, kRows[r].game, 177, base, 10);
+        pc::dialogText(cr, kRows[r].game, 179, base, 10);
         pc::drawMemberIcon(cr, kProposerX + 3, top);
-        pc::dialogText(cr, kRows[r].proposer, 273, base, 10);
+        pc::dialogText(cr, kRows[r].proposer, 277, base, 10);
         pc::dialogText(cr, "NOW", 367, base, 10);
         pc::dialogText(cr, kRows[r].slots, 438, base, 10);
-        pc::dialogText(cr, "1-10", 461, base, 10);
+        pc::dialogText(cr, "1-10", 463, base, 10);
     }
 }
 } // namespace

@@ -57,6 +57,10 @@ TEST(MediaFolder, EveryScreenFindsEveryFileItNames) {
         h.run(40'000);
         clickOn(h, tm.button(1), 100);
         h.run(40'000);
+        for (int n : {7, 8, 9}) { // choosing a proposal, the locker room, the proposal
+            clickOn(h, tm.button(n), 100);
+            h.run(50'000);
+        }
         clickOn(h, tm.quitbut, 500);
     }
     std::string err = ::testing::internal::GetCapturedStderr();

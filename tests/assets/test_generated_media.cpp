@@ -153,11 +153,19 @@ bool generatorCovers(const std::string& line) {
     if (starts("\\res\\ssaver\\")) return false;
     if (starts("\\res\\target\\"))
         return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
-               l == "\\res\\target\\tok1.bmp";
+               l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\tchalle.bmp" ||
+               l == "\\res\\target\\tcreate2.bmp" || l == "\\res\\target\\tok31.bmp";
     if (starts("\\res\\speech\\"))
         return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
-               l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav";
-    if (starts("\\res\\menu\\")) return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp";
+               l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" ||
+               l == "\\res\\speech\\choose.wav" || l == "\\res\\speech\\locker2.wav" ||
+               l == "\\res\\speech\\join.wav" || l == "\\res\\speech\\!challen.wav" ||
+               l == "\\res\\speech\\make.wav" || l == "\\res\\speech\\create2.wav" ||
+               l == "\\res\\speech\\create3.wav";
+    if (starts("\\res\\menu\\"))
+        return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp" ||
+               l == "\\res\\menu\\locker21.bmp" || l == "\\res\\menu\\locker1.bmp" ||
+               l == "\\res\\menu\\newprop1.bmp";
     if (starts("\\res\\wav\\"))
         return l == "\\res\\wav\\start.wav" || l == "\\res\\wav\\drone.wav" || l == "\\res\\wav\\star.wav" ||
                l == "\\res\\wav\\credwav.wav" || l == "\\res\\wav\\doorsht.wav" ||
@@ -473,5 +481,126 @@ TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
         EXPECT_GT(red, 65 * 65 / 12) << t.file;
         for (auto [x, y] : {std::pair{0, 0}, {64, 0}, {0, 64}, {64, 64}})
             EXPECT_EQ(b->at(x, y), under.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
+    }
+}
+
+namespace {
+// A built-in screen picture by its screen's name, or a picture of the media folder by its path.
+Bmp lessonPicture(const std::string& name) {
+    if (name[0] != '\\') return builtin(name.c_str());
+    auto b = loadBmp(name);
+    return b ? *b : Bmp{};
+}
+} // namespace
+
+TEST(GeneratedMedia, ChooseLockerAndProposalPicturesShowTheirScreensUnderTheLabels) {
+    for (const char* name : {"choose", "choose2", "noticeboard2", "lockerRm3", "\\res\\menu\\locker21.bmp",
+                             "\\res\\menu\\locker1.bmp", "\\res\\menu\\newprop1.bmp"}) {
+        Bmp b = lessonPicture(name);
+        EXPECT_EQ(b.width, 512) << name;
+        EXPECT_EQ(b.height, 384) << name;
+    }
+    auto same = [](const char* a, const char* b) {
+        auto x = ui::builtinPictureBytes(a), y = ui::builtinPictureBytes(b);
+        return !x.empty() && std::equal(x.begin(), x.end(), y.begin(), y.end());
+    };
+    EXPECT_TRUE(same("choose", "choose2"));
+    EXPECT_TRUE(same("choose", "noticeboard2")) << "both show the notice board";
+    EXPECT_FALSE(same("choose", "lockerRm3"));
+
+    // Each label (twips / 15) lies on white: a list row, a field or the chat; on list rows
+    // the painted entry under the label may show in its middle, so the corners are checked.
+    struct Place {
+        const char* picture;
+        const char* control;
+        int x, y, w, h;
+        bool whole; // an empty field: white throughout
+    };
+    for (const Place& p : {
+             Place{"choose", "Label1", 177, 135, 82, 11, false},
+             Place{"choose", "Label2", 273, 135, 92, 11, false},
+             Place{"choose", "Label4", 431, 135, 27, 11, false},
+             Place{"choose", "Label3", 460, 135, 29, 11, false},
+             Place{"choose", "Label5", 177, 146, 83, 13, false},
+             Place{"choose", "Label8", 460, 146, 26, 12, false},
+             Place{"choose2", "Label9", 366, 135, 27, 29, false},
+             Place{"noticeboard2", "Label4", 274, 146, 79, 15, false},
+             Place{"noticeboard2", "Label5", 461, 135, 28, 11, false},
+             Place{"\\res\\menu\\locker21.bmp", "Label7", 205, 69, 92, 16, false},
+             Place{"\\res\\menu\\locker21.bmp", "Label2", 316, 69, 54, 26, false},
+             Place{"\\res\\menu\\locker21.bmp", "Label3", 205, 96, 96, 33, true},
+             Place{"\\res\\menu\\locker21.bmp", "Label4", 316, 96, 54, 15, true},
+             Place{"\\res\\menu\\locker21.bmp", "Label5", 161, 146, 95, 33, true},
+             Place{"\\res\\menu\\locker21.bmp", "Label6", 257, 147, 229, 33, true},
+             Place{"\\res\\menu\\locker21.bmp", "Label1", 160, 274, 239, 13, true},
+             Place{"\\res\\menu\\newprop1.bmp", "Label1", 36, 134, 99, 15, true},
+             Place{"\\res\\menu\\newprop1.bmp", "Label2", 162, 131, 213, 15, true},
+             Place{"\\res\\menu\\newprop1.bmp", "Label3", 37, 154, 93, 20, true},
+             Place{"\\res\\menu\\newprop1.bmp", "Label7", 395, 184, 30, 15, true},
+             Place{"\\res\\menu\\newprop1.bmp", "Label6", 449, 184, 30, 15, true},
+             Place{"\\res\\menu\\newprop1.bmp", "Label5", 395, 221, 30, 15, true},
+             Place{"\\res\\menu\\newprop1.bmp", "Label4", 449, 224, 30, 15, true},
+         }) {
+        Bmp b = lessonPicture(p.picture);
+        ASSERT_EQ(b.width, 512) << p.picture;
+        int dark = 0;
+        for (int y = p.y; y < p.y + p.h; ++y)
+            for (int x = p.x; x < p.x + p.w; ++x) {
+                const bool corner = (x == p.x || x == p.x + p.w - 1) && (y == p.y || y == p.y + p.h - 1);
+                if ((p.whole || corner) && !nearWhite(b.at(x, y))) ++dark;
+            }
+        EXPECT_EQ(dark, 0) << p.picture << " " << p.control;
+    }
+    // The third row of the players list is empty but for its icon, which the labels leave in view.
+    Bmp room = lessonPicture("\\res\\menu\\locker21.bmp");
+    int icon = 0;
+    for (int y = 97; y < 107; ++y)
+        for (int x = 303; x < 313; ++x)
+            if (!nearWhite(room.at(x, y))) ++icon;
+    EXPECT_GT(icon, 20);
+}
+
+TEST(GeneratedMedia, ChooseLockerAndProposalTargetsAreMarksOnWhatTheyCover) {
+    struct Target {
+        const char* file;
+        const char* picture;
+        int x, y, size;
+    };
+    for (const Target& t : {Target{"\\res\\target\\tcreate2.bmp", "noticeboard2", 249, 244, 65},
+                            Target{"\\res\\target\\tchalle.bmp", "\\res\\menu\\locker21.bmp", 307, 276, 64},
+                            Target{"\\res\\target\\tok31.bmp", "\\res\\menu\\newprop1.bmp", 208, 306, 64}}) {
+        auto b = loadBmp(t.file);
+        ASSERT_TRUE(b) << t.file;
+        ASSERT_EQ(b->width, t.size) << t.file;
+        ASSERT_EQ(b->height, t.size) << t.file;
+        Bmp under = lessonPicture(t.picture);
+        int red = 0;
+        for (auto c : b->index) {
+            std::uint32_t v = b->palette[c];
+            if (((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 80 && (v & 255) < 80) ++red;
+        }
+        EXPECT_GT(red, t.size * t.size / 12) << t.file;
+        const int e = t.size - 1;
+        for (auto [x, y] : {std::pair{0, 0}, {e, 0}, {0, e}, {e, e}})
+            EXPECT_EQ(b->at(x, y), under.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
+    }
+}
+
+TEST(GeneratedMedia, ChooseLockerAndProposalSpeechEndsBeforeTheNextSpeechOrItsClick) {
+    struct Case {
+        const char* file;
+        int ticks; // 250 ms each, from its play to the next speech or the click it leads to
+    };
+    for (const Case& c : {Case{"\\res\\speech\\choose.wav", 63}, Case{"\\res\\speech\\locker2.wav", 45},
+                          Case{"\\res\\speech\\join.wav", 17}, Case{"\\res\\speech\\!challen.wav", 112},
+                          Case{"\\res\\speech\\make.wav", 25}, Case{"\\res\\speech\\create2.wav", 26},
+                          Case{"\\res\\speech\\create3.wav", 37}}) {
+        auto p = resolve(c.file);
+        ASSERT_TRUE(p) << c.file;
+        auto w = loadWav(*p);
+        ASSERT_TRUE(w) << c.file;
+        EXPECT_EQ(w->bits, 16) << c.file;
+        EXPECT_GE(w->seconds, 1.0) << c.file;
+        EXPECT_LE(w->seconds, c.ticks * 0.25) << c.file;
     }
 }
