@@ -38,13 +38,9 @@ void drawLogoDisc(cairo_t* cr, double cx, double cy, double R, double orbit, dou
     cairo_fill(cr);
     // Disc.
     cairo_arc(cr, 0, 0, R * 0.92, 0, 2 * kPi);
-    {
-        Pattern p(cairo_pattern_create_radial(-R * 0.3, -R * 0.4, R * 0.05, 0, 0, R * 0.95));
-        cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.55, 0.35, 0.9);
-        cairo_pattern_add_color_stop_rgb(p.get(), 0.6, 0.22, 0.08, 0.48);
-        cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.07, 0.02, 0.18);
-        cairo_set_source(cr, p.get());
-    }
+    setSource(cr,
+              radialGradient(-R * 0.3, -R * 0.4, R * 0.05, 0, 0, R * 0.95,
+                             {{0, {0.55, 0.35, 0.9}}, {0.6, {0.22, 0.08, 0.48}}, {1, {0.07, 0.02, 0.18}}}));
     cairo_fill(cr);
     const double tilt = -0.35, orx = R * 0.78, ory = R * 0.26;
     auto orbitHalf = [&](bool front) {
@@ -64,13 +60,9 @@ void drawLogoDisc(cairo_t* cr, double cx, double cy, double R, double orbit, dou
     orbitHalf(false);
     // Planet.
     cairo_arc(cr, 0, 0, R * 0.45, 0, 2 * kPi);
-    {
-        Pattern p(cairo_pattern_create_radial(-R * 0.15, -R * 0.18, R * 0.02, 0, 0, R * 0.47));
-        cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.75, 0.95, 1.0);
-        cairo_pattern_add_color_stop_rgb(p.get(), 0.5, 0.15, 0.55, 0.95);
-        cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.03, 0.12, 0.4);
-        cairo_set_source(cr, p.get());
-    }
+    setSource(cr,
+              radialGradient(-R * 0.15, -R * 0.18, R * 0.02, 0, 0, R * 0.47,
+                             {{0, {0.75, 0.95, 1.0}}, {0.5, {0.15, 0.55, 0.95}}, {1, {0.03, 0.12, 0.4}}}));
     cairo_fill(cr);
     // The planet's bands read as a stylised O.
     cairo_arc(cr, 0, 0, R * 0.28, 0, 2 * kPi);

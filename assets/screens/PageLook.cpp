@@ -1,6 +1,8 @@
 #include "screens/PageLook.h"
 
 #include "gen/Canvas.h"
+#include "paint/Path.h"
+#include "paint/Pattern.h"
 #include "paint/Text.h"
 
 #include <cmath>
@@ -51,20 +53,11 @@ gen::RgbImage renderGamesPage(const gen::RgbImage& backdrop) {
     headingText(cr, "Orvanta supports many of\nthe top PC games, including:", 120, 380, 17);
     // The stage: a wide, flat, dark violet ellipse.
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 318.5, 217.5);
-    cairo_scale(cr, 181.5, 52.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * 3.14159265358979);
-    cairo_restore(cr);
-    {
-        cairo_pattern_t* p = cairo_pattern_create_radial(318.5, 205, 10, 318.5, 217.5, 181.5);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.16, 0.05, 0.30);
-        cairo_pattern_add_color_stop_rgb(p, 0.7, 0.09, 0.02, 0.19);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.01, 0.12);
-        cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-    }
+    paint::ellipsePath(cr, 318.5, 217.5, 181.5, 52.5);
+    paint::setSource(cr, paint::radialGradient(
+                             318.5, 205, 10, 318.5, 217.5, 181.5,
+                             {{0, {0.16, 0.05, 0.30}}, {0.7, {0.09, 0.02, 0.19}}, {1, {0.05, 0.01, 0.12}}}));
+    cairo_fill_preserve(cr);
     paint::setGold(cr, 165, 270, 0.0);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
