@@ -4,9 +4,11 @@
 // scripted mouse, and the recorded media commands read back by text and time.
 
 #include "support/Harness.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +16,18 @@
 namespace shell_test {
 
 using testing_support::Harness;
+using testing_support::HarnessOptions;
+using testing_support::ProgramFolder;
 using testing_support::SentCommand;
 
 class ShellTest : public ::testing::Test {
 protected:
+    ShellTest() = default;
+    // A program folder of the test's own, from which these media files are taken away.
+    explicit ShellTest(std::initializer_list<std::string_view> removed)
+        : folder_(withoutFiles(removed)), h(HarnessOptions{{1024, 768}, folder_->path()}) {}
+
+    std::unique_ptr<ProgramFolder> folder_;
     Harness h;
 
     app::Screens& s() { return *h.screens; }
@@ -95,6 +105,14 @@ protected:
         char reply[128] = {};
         h.mci.sendString("status " + alias + " position", reply, 127);
         return std::atoll(reply);
+    }
+
+private:
+    static std::unique_ptr<ProgramFolder> withoutFiles(std::initializer_list<std::string_view> removed) {
+        auto folder = std::make_unique<ProgramFolder>();
+        for (std::string_view file : removed)
+            folder->remove(file);
+        return folder;
     }
 };
 
