@@ -2,6 +2,7 @@
 
 #include "paint/Path.h"
 #include "paint/Pattern.h"
+#include "paint/Random.h"
 #include "paint/Text.h"
 
 #include <algorithm>
@@ -180,16 +181,13 @@ void drawQuitButton(cairo_t* cr, double cx, double cy, double r, double lit) {
 
 void drawStarfield(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed, int count,
                    double brightness) {
-    std::uint64_t s = seed * 6364136223846793005ull + 1442695040888963407ull;
-    auto next = [&s] {
-        s ^= s >> 12, s ^= s << 25, s ^= s >> 27;
-        return double((s * 0x2545F4914F6CDD1Dull) >> 11) / double(1ull << 53);
-    };
+    Random rnd(seed);
     cairo_save(cr);
     for (int i = 0; i < count; ++i) {
-        double sx = x + next() * w, sy = y + next() * h, b = brightness * (0.25 + 0.75 * next() * next());
-        double size = 0.5 + next() * next() * 1.2;
-        double tint = next();
+        double sx = x + rnd.next() * w, sy = y + rnd.next() * h,
+               b = brightness * (0.25 + 0.75 * rnd.next() * rnd.next());
+        double size = 0.5 + rnd.next() * rnd.next() * 1.2;
+        double tint = rnd.next();
         cairo_set_source_rgba(cr, 0.8 + 0.2 * tint, 0.8 + 0.15 * (1 - tint), 1.0, b);
         cairo_arc(cr, sx, sy, size, 0, 2 * kPi);
         cairo_fill(cr);
