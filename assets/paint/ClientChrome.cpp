@@ -296,10 +296,7 @@ void drawStatusPanel(cairo_t* cr, double x, double y, const Status& s) {
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
     roundedRect(cr, x, y, kStatusW, kStatusH, 5);
-    {
-        Pattern p = verticalGradient(y, y + kStatusH, kVioletLight, kViolet, kVioletDark);
-        cairo_set_source(cr, p.get());
-    }
+    setSource(cr, verticalGradient(y, y + kStatusH, kVioletLight, kViolet, kVioletDark));
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.12, 0.04, 0.22);
     cairo_set_line_width(cr, 1);
