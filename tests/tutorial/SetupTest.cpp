@@ -28,16 +28,7 @@ protected:
     std::vector<SentCommand> atTick(platform::Millis start, int tick) {
         std::size_t mark = h.mark();
         h.loop.runUntil(start + kTick * tick);
-        std::vector<SentCommand> out;
-        for (std::size_t i = mark; i < h.commands.size(); ++i)
-            if (h.commands[i].text != "close zoom") out.push_back(h.commands[i]);
-        return out;
-    }
-    static std::vector<std::string> texts(const std::vector<SentCommand>& cs) {
-        std::vector<std::string> out;
-        for (const SentCommand& c : cs)
-            out.push_back(c.text);
-        return out;
+        return lessonSent(mark);
     }
     bool heardAt(platform::Millis t) const {
         for (const auto& e : h.audio.log)
@@ -222,9 +213,8 @@ TEST_F(SetupTest, PlayedTwiceTheLessonSoundsTheSame) {
         const platform::Millis start = clickButton(2);
         h.run(25000);
         std::vector<std::tuple<platform::Millis, std::string, std::uint32_t>> out;
-        for (std::size_t i = mark; i < h.commands.size(); ++i)
-            if (h.commands[i].text != "close zoom")
-                out.emplace_back(h.commands[i].at - start, h.commands[i].text, h.commands[i].result);
+        for (const SentCommand& c : lessonSent(mark))
+            out.emplace_back(c.at - start, c.text, c.result);
         return out;
     };
     auto once = play();
