@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "shell/InfoPage.h"
+#include "shell/PictureSeries.h"
 #include "ui/CentreForm.h"
 
 namespace shell {
@@ -31,8 +32,7 @@ void GamesList::Form_Load() {
 }
 
 void GamesList::Timer1_Timer() {
-    FrameIndex = static_cast<std::int16_t>(FrameIndex % kTitleFrames + 1);
-    ui().Image2.setPicture(TitlePics[static_cast<std::size_t>(FrameIndex)]);
+    AnimateSeries(TitlePics, FrameIndex, ui().Image2);
 }
 
 void GamesList::Image1_Click() {

@@ -27,7 +27,7 @@ public:
     static void Load(ui::Form& page, platform::PictureBox& picture, platform::Timer& loopTimer, Order order,
                      Ending ending);
 
-    // "Open <folder>\res\wav\drone.wav alias drone"
+    // "Open "<folder>\res\wav\drone.wav" alias drone"
     static void OpenDrone(ui::Form& page);
     static void PlayDrone(ui::Form& page);
     static void CloseDrone(ui::Form& page);
