@@ -8,6 +8,7 @@
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -75,6 +76,14 @@ TEST_F(SetupTest, ModemPageRunsItsTableAndHandsOverAtTick58) {
         platform::Rect port = c.Label1.pixelRect();
         EXPECT_EQ(rgbAt({port.right() - 3, port.y + port.h / 2}), kYellowRgb)
             << "the filled port field is yellow";
+        // The initialisation string is drawn as it stands, every & a character of its own.
+        platform::Rect box = c.Text3.pixelRect();
+        int inkRight = -1;
+        for (int y = box.y; y < box.bottom(); ++y)
+            for (int x = box.x; x < box.right(); ++x)
+                if (std::uint32_t p = rgbAt({x, y}); (p >> 16) < 0x80 && ((p >> 8) & 0xFF) < 0x80)
+                    inkRight = std::max(inkRight, x);
+        EXPECT_NEAR(inkRight, box.x + 2 + h.font->measure(c.Text3.text()), 2);
     }
     EXPECT_EQ(rgbOver(c.Image2), kTargetGameColour);
 
