@@ -1,5 +1,5 @@
-// The information pages: the drone loop, the split return of the costs page, the star
-// sound of the two star pages, and the two installer buttons.
+// The information pages: the drone loop of every page, the split return of the costs page,
+// the star sound of the two star pages, the two installer buttons, and the shared drone.
 
 #include "shell/ShellFixture.h"
 
@@ -11,10 +11,14 @@
 namespace shell_test {
 namespace {
 
-TEST_F(ShellTest, CostsDroneStartsAgainEvery4730To4830ms) {
+// Every page's drone loop: between the restarts only the position is asked; a restart
+// closes, opens and plays at once, 4730 to 4830 ms after the previous start.
+class DroneLoop : public ShellTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(DroneLoop, StartsAgainEvery4730To4830ms) {
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(1);
+    clickHotSpot(GetParam().hotSpot);
     h.run(10000);
 
     std::vector<SentCommand> plays = sent(mark, "play drone from 0");
@@ -23,7 +27,6 @@ TEST_F(ShellTest, CostsDroneStartsAgainEvery4730To4830ms) {
         EXPECT_GE(plays[i].at - plays[i - 1].at, 4730);
         EXPECT_LE(plays[i].at - plays[i - 1].at, 4830);
     }
-    // Between the restarts only the position is asked; a restart closes, opens and plays at once.
     std::vector<std::string> drone = naming(mark, "drone");
     std::vector<std::string> expected{openDrone(), "play drone from 0"};
     for (int restart = 0; restart < 2; ++restart) {
@@ -34,6 +37,8 @@ TEST_F(ShellTest, CostsDroneStartsAgainEvery4730To4830ms) {
     drone.resize(std::min(drone.size(), expected.size()));
     EXPECT_EQ(drone, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, DroneLoop, ::testing::ValuesIn(kPages), pageName);
 
 TEST_F(ShellTest, CostsReturnStopsTheDroneOnThePressAndLeavesOnlyWithTheClick) {
     openMenu();

@@ -103,14 +103,6 @@ INSTANTIATE_TEST_SUITE_P(HotSpots, PressReleasedOutside, ::testing::Range(1, 11)
 
 // Every page's load opens and plays the drone over the centred page; its return gives the
 // menu its music back from the beginning at the first tick of Timer8.
-struct PageCase {
-    const char* name;
-    int hotSpot;
-    std::function<ui::Form&(app::Screens&)> page;
-    std::function<const platform::Control&(app::Screens&)> returnButton;
-    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
-};
-
 class PageReturn : public ShellTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
@@ -149,22 +141,7 @@ TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageReturn,
-    ::testing::Values(
-        PageCase{"costs1", 1, [](app::Screens& s) -> ui::Form& { return s.costs1; },
-                 [](app::Screens& s) -> const platform::Control& { return s.costs1.ui().Image1; }},
-        PageCase{"wheregetorvanta", 2, [](app::Screens& s) -> ui::Form& { return s.wheregetorvanta; },
-                 [](app::Screens& s) -> const platform::Control& { return s.wheregetorvanta.ui().Image1; }},
-        PageCase{"installscrnsaver", 3, [](app::Screens& s) -> ui::Form& { return s.installscrnsaver; },
-                 [](app::Screens& s) -> const platform::Control& { return s.installscrnsaver.ui().Image1; }},
-        PageCase{"whatsorvanta1", 4, [](app::Screens& s) -> ui::Form& { return s.whatsorvanta1; },
-                 [](app::Screens& s) -> const platform::Control& { return s.whatsorvanta1.ui().Image1; }},
-        PageCase{"gameslist", 5, [](app::Screens& s) -> ui::Form& { return s.gameslist; },
-                 [](app::Screens& s) -> const platform::Control& { return s.gameslist.ui().Image1; }},
-        PageCase{"jargon", 6, [](app::Screens& s) -> ui::Form& { return s.jargon; },
-                 [](app::Screens& s) -> const platform::Control& { return s.jargon.ui().Image3; }}),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PageReturn, ::testing::ValuesIn(kPages), pageName);
 
 // ---- roll-overs
 

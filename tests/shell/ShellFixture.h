@@ -6,6 +6,8 @@
 #include "support/Harness.h"
 #include "support/ProgramFolder.h"
 
+#include "app/Screens.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -115,5 +117,33 @@ private:
         return folder;
     }
 };
+
+// The six pages the main menu opens: their hot spot, the screen and its return button.
+struct PageCase {
+    const char* name;
+    int hotSpot;
+    ui::Form& (*page)(app::Screens&);
+    const platform::Control& (*returnButton)(app::Screens&);
+    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+inline const PageCase kPages[] = {
+    {"costs1", 1, [](app::Screens& s) -> ui::Form& { return s.costs1; },
+     [](app::Screens& s) -> const platform::Control& { return s.costs1.ui().Image1; }},
+    {"wheregetorvanta", 2, [](app::Screens& s) -> ui::Form& { return s.wheregetorvanta; },
+     [](app::Screens& s) -> const platform::Control& { return s.wheregetorvanta.ui().Image1; }},
+    {"installscrnsaver", 3, [](app::Screens& s) -> ui::Form& { return s.installscrnsaver; },
+     [](app::Screens& s) -> const platform::Control& { return s.installscrnsaver.ui().Image1; }},
+    {"whatsorvanta1", 4, [](app::Screens& s) -> ui::Form& { return s.whatsorvanta1; },
+     [](app::Screens& s) -> const platform::Control& { return s.whatsorvanta1.ui().Image1; }},
+    {"gameslist", 5, [](app::Screens& s) -> ui::Form& { return s.gameslist; },
+     [](app::Screens& s) -> const platform::Control& { return s.gameslist.ui().Image1; }},
+    {"jargon", 6, [](app::Screens& s) -> ui::Form& { return s.jargon; },
+     [](app::Screens& s) -> const platform::Control& { return s.jargon.ui().Image3; }},
+};
+
+inline std::string pageName(const ::testing::TestParamInfo<PageCase>& info) {
+    return info.param.name;
+}
 
 } // namespace shell_test
