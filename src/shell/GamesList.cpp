@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "shell/InfoPage.h"
+#include "shell/MainMenu.h"
 #include "shell/PictureSeries.h"
 #include "ui/CentreForm.h"
 
@@ -24,7 +25,7 @@ void GamesList::Form_Load() {
         TitlePics[static_cast<std::size_t>(n)] = LoadPicture(PicPath);
     }
     ui().Timer2.setEnabled(true);
-    InfoPage::PlayDrone(*this);
+    SendMci("play drone from 0");
     Show();
     screens().mainmenu.setMousePointer(platform::pointers::Arrow);
     ui().Timer1.setEnabled(true);
@@ -38,8 +39,9 @@ void GamesList::Timer1_Timer() {
 void GamesList::Image1_Click() {
     ui().Timer1.setEnabled(false);
     ui().Timer2.setEnabled(false);
-    InfoPage::CloseDrone(*this);
-    InfoPage::ReturnToMenu(*this);
+    SendMci("close drone");
+    ResumeMenuSound(*this);
+    Unload();
 }
 
 } // namespace shell

@@ -101,6 +101,22 @@ TEST_P(PressReleasedOutside, StopsTheMusicAndOpensNothing) {
 
 INSTANTIATE_TEST_SUITE_P(HotSpots, PressReleasedOutside, ::testing::Range(1, 11));
 
+// The three tutorial hot spots: each press stops the music, each click shows the tutorial
+// menu over the main menu.
+class TutorialHotSpot : public ShellTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorialHotSpot, ShowsTheTutorialMenu) {
+    openMenu();
+    std::size_t mark = h.mark();
+    clickHotSpot(GetParam());
+    EXPECT_TRUE(s().TutorialMenu.loaded() && s().TutorialMenu.Visible());
+    EXPECT_EQ(h.since(mark).front(), "close backwav");
+    EXPECT_FALSE(menu().Timer8().enabled());
+    EXPECT_TRUE(menu().loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(HotSpots, TutorialHotSpot, ::testing::Values(8, 9, 10));
+
 // Every page's load opens and plays the drone over the centred page; its return gives the
 // menu its music back from the beginning at the first tick of Timer8.
 class PageReturn : public ShellTest, public ::testing::WithParamInterface<PageCase> {};
