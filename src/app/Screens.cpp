@@ -9,8 +9,9 @@ Screens::Screens(platform::Platform& platform)
       wheregetorvanta(*this, sys, "wheregetorvanta"), installscrnsaver(*this, sys, "installscrnsaver"),
       gameslist(*this, sys, "gameslist"), jargon(*this, sys, "jargon"), credits(*this, sys, "credits"),
       TutorialMenu(*this, sys, "TutorialMenu"), setup(*this, sys, tutorial::kSetup),
-      setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3), setup4(*this, sys, tutorial::kSetup4),
-      choose(*this, sys, tutorial::kChoose), choose2(*this, sys, tutorial::kChoose2),
-      lockerRm3(*this, sys, "lockerRm3"), noticeboard2(*this, sys, "noticeboard2"), newprop(*this, sys, "newprop") {}
+      setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3),
+      setup4(*this, sys, tutorial::kSetup4), choose(*this, sys, tutorial::kChoose),
+      choose2(*this, sys, tutorial::kChoose2), lockerRm3(*this, sys, "lockerRm3"),
+      noticeboard2(*this, sys, "noticeboard2"), newprop(*this, sys, "newprop") {}
 
 } // namespace app
