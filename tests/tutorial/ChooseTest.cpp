@@ -24,16 +24,7 @@ protected:
     std::vector<SentCommand> until(platform::Millis t) {
         std::size_t mark = h.mark();
         h.loop.runUntil(t);
-        std::vector<SentCommand> out;
-        for (std::size_t i = mark; i < h.commands.size(); ++i)
-            if (h.commands[i].text != "close zoom") out.push_back(h.commands[i]);
-        return out;
-    }
-    static std::vector<std::string> texts(const std::vector<SentCommand>& cs) {
-        std::vector<std::string> out;
-        for (const SentCommand& c : cs)
-            out.push_back(c.text);
-        return out;
+        return lessonSent(mark);
     }
 };
 
