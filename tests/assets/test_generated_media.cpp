@@ -290,8 +290,10 @@ TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
           Case{"\\res\\speech\\okbutt.wav", 1.0, 17 * 0.25},
           // welcome 1 to 16, shows 16 to the accept click at 57, headline 1 to the OK click at
           // 30, nboard 1 to the board's close at 44.
-          Case{"\\res\\speech\\welcome.wav", 1.0, 15 * 0.25}, Case{"\\res\\speech\\shows.wav", 3.0, 41 * 0.25},
-          Case{"\\res\\speech\\headline.wav", 2.0, 29 * 0.25}, Case{"\\res\\speech\\nboard.wav", 3.0, 43 * 0.25}}) {
+          Case{"\\res\\speech\\welcome.wav", 1.0, 15 * 0.25},
+          Case{"\\res\\speech\\shows.wav", 3.0, 41 * 0.25},
+          Case{"\\res\\speech\\headline.wav", 2.0, 29 * 0.25},
+          Case{"\\res\\speech\\nboard.wav", 3.0, 43 * 0.25}}) {
         auto p = resolve(c.file);
         ASSERT_TRUE(p) << c.file;
         auto w = loadWav(*p);
@@ -495,9 +497,9 @@ TEST(GeneratedMedia, NoticeBoardEntriesLieUnderTheLabelsThatCoverThem) {
         int x, y, w, h; // twips / 15
     };
     // Label1 .. Label8 and the fast start's Label9 over the time column.
-    const Cell labels[] = {{178, 135, 80, 13}, {178, 146, 77, 11}, {274, 135, 90, 13}, {274, 146, 79, 15},
-                           {366, 135, 30, 24}, {430, 135, 27, 12}, {432, 147, 25, 11}, {461, 135, 28, 11},
-                           {461, 147, 28, 14}};
+    const Cell labels[] = {{178, 135, 80, 13}, {178, 146, 77, 11}, {274, 135, 90, 13},
+                           {274, 146, 79, 15}, {366, 135, 30, 24}, {430, 135, 27, 12},
+                           {432, 147, 25, 11}, {461, 135, 28, 11}, {461, 147, 28, 14}};
     Bmp b = builtin("noticeboard");
     ASSERT_EQ(b.width, 512);
     auto covered = [&](int x, int y) {
