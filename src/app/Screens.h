@@ -15,9 +15,12 @@
 #include "shell/Splash.h"
 #include "shell/WhatsOrvanta1.h"
 #include "shell/WhereGetOrvanta.h"
+#include "tutorial/News.h"
+#include "tutorial/Noticeboard.h"
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
+#include "tutorial/Welcome.h"
 
 namespace app {
 
@@ -52,6 +55,12 @@ public:
     tutorial::Setup2 setup2;
     tutorial::Setup setup3;
     tutorial::Setup2 setup4;
+    tutorial::Welcome welcome;
+    tutorial::Welcome welcome2;
+    tutorial::News News;
+    tutorial::News News3frm;
+    tutorial::Noticeboard noticeboard;
+    tutorial::Noticeboard noticeboard2frm;
 };
 
 } // namespace app
