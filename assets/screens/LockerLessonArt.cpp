@@ -3,7 +3,7 @@
 #include "gen/Canvas.h"
 #include "paint/ClientChrome.h"
 #include "paint/ClientWidgets.h"
-#include "paint/RowIcons.h"
+#include "paint/MemberIcon.h"
 #include "paint/Text.h"
 
 #include <string>

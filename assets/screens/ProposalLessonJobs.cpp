@@ -3,7 +3,7 @@
 #include "screens/LessonTarget.h"
 #include "screens/LockerLessonArt.h"
 #include "screens/NewProposalArt.h"
-#include "screens/ProposalsBoardArt.h"
+#include "screens/NoticeboardArt.h"
 #include "screens/TutorialJobs.h"
 #include "sounds/Voice.h"
 
@@ -12,6 +12,8 @@
 namespace screens {
 
 namespace {
+constexpr gen::Rect kCreateTarget{249, 244, 65, 65}; // Image1 of noticeboard2, on the board's Create
+
 std::shared_ptr<gen::Lazy<BasePicture>> lazyPicture(gen::RgbImage (*render)()) {
     return std::make_shared<gen::Lazy<BasePicture>>([render] {
         BasePicture p;
@@ -23,13 +25,12 @@ std::shared_ptr<gen::Lazy<BasePicture>> lazyPicture(gen::RgbImage (*render)()) {
 } // namespace
 
 void addProposalLessonJobs(gen::JobList& jobs, Studio& studio) {
-    auto board = lazyPicture(renderProposalsBoard), form = lazyPicture(renderNewProposalForm);
+    auto board = lazyPicture(renderNoticeboard), form = lazyPicture(renderNewProposalForm);
     jobs.add("noticeboard2",
              [&studio, board] { studio.out.writeBuiltinPicture("noticeboard2", board->get().indexed); });
     jobs.add("tcreate2", [&studio, board] {
-        studio.out.writeResPicture(
-            "\\res\\target\\tcreate2.bmp",
-            targetPicture(board->get().rgb, board->get().indexed, board::kCreateTarget));
+        studio.out.writeResPicture("\\res\\target\\tcreate2.bmp",
+                                   targetPicture(board->get().rgb, board->get().indexed, kCreateTarget));
     });
     jobs.add("newprop1", [&studio, form] {
         studio.out.writeResPicture("\\res\\menu\\newprop1.bmp", form->get().indexed);

@@ -11,6 +11,11 @@ namespace screens {
 void addTutorialMenuJobs(gen::JobList& jobs, Studio& studio);
 // The set-up lesson: its two pictures (also under the fast start's names), targets, speech.
 void addSetupLessonJobs(gen::JobList& jobs, Studio& studio);
+// The welcome lesson, the news page and the notice-board lesson: pictures (also under the
+// fast start's names), targets, speech.
+void addWelcomeLessonJobs(gen::JobList& jobs, Studio& studio);
+void addNewsPageJobs(gen::JobList& jobs, Studio& studio);
+void addNoticeboardLessonJobs(gen::JobList& jobs, Studio& studio);
 // Choosing a proposal: the notice board under both screens' names, the speech.
 void addChooseLessonJobs(gen::JobList& jobs, Studio& studio);
 // The locker room: its picture (built in and in \res\menu), the challenge target, speech.

@@ -10,8 +10,11 @@ Screens::Screens(platform::Platform& platform)
       gameslist(*this, sys, "gameslist"), jargon(*this, sys, "jargon"), credits(*this, sys, "credits"),
       TutorialMenu(*this, sys, "TutorialMenu"), setup(*this, sys, tutorial::kSetup),
       setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3),
-      setup4(*this, sys, tutorial::kSetup4), choose(*this, sys, tutorial::kChoose),
-      choose2(*this, sys, tutorial::kChoose2), lockerRm3(*this, sys, "lockerRm3"),
-      noticeboard2(*this, sys, "noticeboard2"), newprop(*this, sys, "newprop") {}
+      setup4(*this, sys, tutorial::kSetup4), welcome(*this, sys, tutorial::kWelcome),
+      welcome2(*this, sys, tutorial::kWelcome2), News(*this, sys, tutorial::kNews),
+      News3frm(*this, sys, tutorial::kNews3frm), noticeboard(*this, sys, tutorial::kNoticeboard),
+      noticeboard2frm(*this, sys, tutorial::kNoticeboard2frm),
+      choose(*this, sys, tutorial::kChoose), choose2(*this, sys, tutorial::kChoose2),
+      lockerRm3(*this, sys, "lockerRm3"), noticeboard2(*this, sys, "noticeboard2"), newprop(*this, sys, "newprop") {}
 
 } // namespace app

@@ -18,10 +18,13 @@
 #include "tutorial/Choose.h"
 #include "tutorial/LockerRm3.h"
 #include "tutorial/Newprop.h"
+#include "tutorial/News.h"
+#include "tutorial/Noticeboard.h"
 #include "tutorial/Noticeboard2.h"
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
+#include "tutorial/Welcome.h"
 
 namespace app {
 
@@ -56,6 +59,12 @@ public:
     tutorial::Setup2 setup2;
     tutorial::Setup setup3;
     tutorial::Setup2 setup4;
+    tutorial::Welcome welcome;
+    tutorial::Welcome welcome2;
+    tutorial::News News;
+    tutorial::News News3frm;
+    tutorial::Noticeboard noticeboard;
+    tutorial::Noticeboard noticeboard2frm;
     tutorial::Choose choose;
     tutorial::Choose2 choose2;
     tutorial::LockerRm3 lockerRm3;

@@ -153,11 +153,14 @@ bool generatorCovers(const std::string& line) {
     if (starts("\\res\\ssaver\\")) return false;
     if (starts("\\res\\target\\"))
         return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
-               l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\tchalle.bmp" ||
+               l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\taccept1.bmp" ||
+               l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tchalle.bmp" ||
                l == "\\res\\target\\tcreate2.bmp" || l == "\\res\\target\\tok31.bmp";
     if (starts("\\res\\speech\\"))
         return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
                l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" ||
+               l == "\\res\\speech\\welcome.wav" || l == "\\res\\speech\\shows.wav" ||
+               l == "\\res\\speech\\headline.wav" || l == "\\res\\speech\\nboard.wav" ||
                l == "\\res\\speech\\choose.wav" || l == "\\res\\speech\\locker2.wav" ||
                l == "\\res\\speech\\join.wav" || l == "\\res\\speech\\!challen.wav" ||
                l == "\\res\\speech\\make.wav" || l == "\\res\\speech\\create2.wav" ||
@@ -206,7 +209,7 @@ TEST(GeneratedMedia, EveryInventoryFileTheGeneratorMakesExistsAndLoads) {
     }
     // Series, title frames, lit pictures, jargon pages, sounds, intro; the tutorial's buttons,
     // targets, speech and effects.
-    EXPECT_GE(checked, 234);
+    EXPECT_GE(checked, 240);
 }
 
 TEST(GeneratedMedia, RolloverPicturesHaveTheirHotSpotsSizeAndMatchTheMenuAtTheirEdges) {
@@ -292,7 +295,13 @@ TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
           // Each set-up speech ends before the next one starts or its screen closes
           // (ticks of 250 ms): setupm 1 to 48, game1 48 to 58, okbutt 15 to 32.
           Case{"\\res\\speech\\setupm.wav", 3.0, 47 * 0.25}, Case{"\\res\\speech\\game1.wav", 0.8, 10 * 0.25},
-          Case{"\\res\\speech\\okbutt.wav", 1.0, 17 * 0.25}}) {
+          Case{"\\res\\speech\\okbutt.wav", 1.0, 17 * 0.25},
+          // welcome 1 to 16, shows 16 to the accept click at 57, headline 1 to the OK click at
+          // 30, nboard 1 to the board's close at 44.
+          Case{"\\res\\speech\\welcome.wav", 1.0, 15 * 0.25},
+          Case{"\\res\\speech\\shows.wav", 3.0, 41 * 0.25},
+          Case{"\\res\\speech\\headline.wav", 2.0, 29 * 0.25},
+          Case{"\\res\\speech\\nboard.wav", 3.0, 43 * 0.25}}) {
         auto p = resolve(c.file);
         ASSERT_TRUE(p) << c.file;
         auto w = loadWav(*p);
@@ -395,7 +404,8 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
         EXPECT_EQ(menu.at(x, y), 0u) << x << "," << y;
     for (auto [x, y] : {std::pair{122, 43}, {635, 428}})
         EXPECT_NE(menu.at(x, y), 0u) << x << "," << y;
-    for (const char* name : {"setup", "setup2", "setup3", "setup4"}) {
+    for (const char* name : {"setup", "setup2", "setup3", "setup4", "welcome", "welcome2", "News", "News3frm",
+                             "noticeboard", "noticeboard2frm"}) {
         Bmp b = builtin(name);
         EXPECT_EQ(b.width, 512) << name;
         EXPECT_EQ(b.height, 384) << name;
@@ -407,6 +417,9 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
     };
     EXPECT_TRUE(same("setup", "setup3"));
     EXPECT_TRUE(same("setup2", "setup4"));
+    EXPECT_TRUE(same("welcome", "welcome2"));
+    EXPECT_TRUE(same("News", "News3frm"));
+    EXPECT_TRUE(same("noticeboard", "noticeboard2frm"));
     EXPECT_FALSE(same("setup", "setup2"));
 }
 
@@ -459,31 +472,6 @@ TEST(GeneratedMedia, SetupFieldsAndListsLieWhiteUnderTheLessonLabels) {
     }
 }
 
-TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
-    struct Target {
-        const char* file;
-        const char* picture;
-        int x, y;
-    };
-    for (const Target& t : {Target{"\\res\\target\\tgame1.bmp", "setup", 70, 160},
-                            Target{"\\res\\target\\tadd1.bmp", "setup2", 153, 96},
-                            Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273}}) {
-        auto b = loadBmp(t.file);
-        ASSERT_TRUE(b) << t.file;
-        ASSERT_EQ(b->width, 65) << t.file;
-        ASSERT_EQ(b->height, 65) << t.file;
-        Bmp under = builtin(t.picture);
-        int red = 0;
-        for (auto c : b->index) {
-            std::uint32_t v = b->palette[c];
-            if (((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 80 && (v & 255) < 80) ++red;
-        }
-        EXPECT_GT(red, 65 * 65 / 12) << t.file;
-        for (auto [x, y] : {std::pair{0, 0}, {64, 0}, {0, 64}, {64, 64}})
-            EXPECT_EQ(b->at(x, y), under.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
-    }
-}
-
 namespace {
 // A built-in screen picture by its screen's name, or a picture of the media folder by its path.
 Bmp lessonPicture(const std::string& name) {
@@ -492,6 +480,72 @@ Bmp lessonPicture(const std::string& name) {
     return b ? *b : Bmp{};
 }
 } // namespace
+
+TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
+    struct Target {
+        const char* file;
+        const char* picture;
+        int x, y;
+        int w = 65, h = 65; // the target image's size
+    };
+    for (const Target& t :
+         {Target{"\\res\\target\\tgame1.bmp", "setup", 70, 160},
+          Target{"\\res\\target\\tadd1.bmp", "setup2", 153, 96},
+          Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273},
+          Target{"\\res\\target\\taccept1.bmp", "welcome", 171, 299},
+          Target{"\\res\\target\\tok21.bmp", "News", 257, 334, 64, 50},
+          Target{"\\res\\target\\tcreate2.bmp", "noticeboard2", 249, 244},
+          Target{"\\res\\target\\tchalle.bmp", "\\res\\menu\\locker21.bmp", 307, 276, 64, 64},
+          Target{"\\res\\target\\tok31.bmp", "\\res\\menu\\newprop1.bmp", 208, 306, 64, 64}}) {
+        auto b = loadBmp(t.file);
+        ASSERT_TRUE(b) << t.file;
+        ASSERT_EQ(b->width, t.w) << t.file;
+        ASSERT_EQ(b->height, t.h) << t.file;
+        Bmp under = lessonPicture(t.picture);
+        int red = 0;
+        for (auto c : b->index) {
+            std::uint32_t v = b->palette[c];
+            if (((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 80 && (v & 255) < 80) ++red;
+        }
+        EXPECT_GT(red, t.w * t.h / 12) << t.file;
+        for (auto [x, y] : {std::pair{0, 0}, {t.w - 1, 0}, {0, t.h - 1}, {t.w - 1, t.h - 1}})
+            EXPECT_EQ(b->at(x, y), under.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
+    }
+}
+
+TEST(GeneratedMedia, NoticeBoardEntriesLieUnderTheLabelsThatCoverThem) {
+    struct Cell {
+        int x, y, w, h; // twips / 15
+    };
+    // Label1 .. Label8 and the fast start's Label9 over the time column.
+    const Cell labels[] = {{178, 135, 80, 13}, {178, 146, 77, 11}, {274, 135, 90, 13},
+                           {274, 146, 79, 15}, {366, 135, 30, 24}, {430, 135, 27, 12},
+                           {432, 147, 25, 11}, {461, 135, 28, 11}, {461, 147, 28, 14}};
+    Bmp b = builtin("noticeboard");
+    ASSERT_EQ(b.width, 512);
+    auto covered = [&](int x, int y) {
+        for (const Cell& c : labels)
+            if (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h) return true;
+        return false;
+    };
+    // Across the list's first two rows, from its left edge to its right: white but where an
+    // entry is painted, and every entry lies under a label.
+    int ink = 0, stray = 0;
+    for (int y = 134; y < 161; ++y)
+        for (int x = 177; x < 491; ++x)
+            if (!nearWhite(b.at(x, y))) {
+                ++ink;
+                if (!covered(x, y)) ++stray;
+            }
+    EXPECT_GT(ink, 150) << "the two rows are painted";
+    EXPECT_EQ(stray, 0);
+    // Label9 covers both painted times.
+    int times = 0;
+    for (int y = 135; y < 159; ++y)
+        for (int x = 366; x < 396; ++x)
+            if (!nearWhite(b.at(x, y))) ++times;
+    EXPECT_GT(times, 20);
+}
 
 TEST(GeneratedMedia, ChooseLockerAndProposalPicturesShowTheirScreensUnderTheLabels) {
     for (const char* name : {"choose", "choose2", "noticeboard2", "lockerRm3", "\\res\\menu\\locker21.bmp",
@@ -505,11 +559,12 @@ TEST(GeneratedMedia, ChooseLockerAndProposalPicturesShowTheirScreensUnderTheLabe
         return !x.empty() && std::equal(x.begin(), x.end(), y.begin(), y.end());
     };
     EXPECT_TRUE(same("choose", "choose2"));
-    EXPECT_TRUE(same("choose", "noticeboard2")) << "both show the notice board";
+    EXPECT_TRUE(same("choose", "noticeboard")) << "the notice-board lesson's picture";
+    EXPECT_TRUE(same("choose", "noticeboard2"));
     EXPECT_FALSE(same("choose", "lockerRm3"));
 
-    // Each label (twips / 15) lies on white: a list row, a field or the chat; on list rows
-    // the painted entry under the label may show in its middle, so the corners are checked.
+    // Each label (twips / 15) lies on white: a list row, a field or the chat; where the room
+    // paints an entry under the label, only its corners are white.
     struct Place {
         const char* picture;
         const char* control;
@@ -517,15 +572,6 @@ TEST(GeneratedMedia, ChooseLockerAndProposalPicturesShowTheirScreensUnderTheLabe
         bool whole; // an empty field: white throughout
     };
     for (const Place& p : {
-             Place{"choose", "Label1", 177, 135, 82, 11, false},
-             Place{"choose", "Label2", 273, 135, 92, 11, false},
-             Place{"choose", "Label4", 431, 135, 27, 11, false},
-             Place{"choose", "Label3", 460, 135, 29, 11, false},
-             Place{"choose", "Label5", 177, 146, 83, 13, false},
-             Place{"choose", "Label8", 460, 146, 26, 12, false},
-             Place{"choose2", "Label9", 366, 135, 27, 29, false},
-             Place{"noticeboard2", "Label4", 274, 146, 79, 15, false},
-             Place{"noticeboard2", "Label5", 461, 135, 28, 11, false},
              Place{"\\res\\menu\\locker21.bmp", "Label7", 205, 69, 92, 16, false},
              Place{"\\res\\menu\\locker21.bmp", "Label2", 316, 69, 54, 26, false},
              Place{"\\res\\menu\\locker21.bmp", "Label3", 205, 96, 96, 33, true},
@@ -551,6 +597,26 @@ TEST(GeneratedMedia, ChooseLockerAndProposalPicturesShowTheirScreensUnderTheLabe
             }
         EXPECT_EQ(dark, 0) << p.picture << " " << p.control;
     }
+    // choose's labels, narrower than the notice-board lesson's, still hide every painted entry
+    // of the list's two rows but the times, which it leaves in view.
+    struct Cell {
+        int x, y, w, h;
+    };
+    const Cell chooseLabels[] = {{177, 135, 83, 11}, {273, 135, 92, 11}, {431, 135, 27, 11},
+                                 {460, 135, 29, 11}, {177, 146, 83, 13}, {276, 146, 24, 13},
+                                 {432, 146, 26, 11}, {460, 146, 26, 12}};
+    Bmp board = lessonPicture("choose");
+    int stray = 0;
+    for (int y = 134; y < 161; ++y)
+        for (int x = 177; x < 491; ++x) {
+            if (x >= 364 && x < 428) continue; // the time column
+            bool covered = false;
+            for (const Cell& c : chooseLabels)
+                covered = covered || (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h);
+            if (!covered && !nearWhite(board.at(x, y))) ++stray;
+        }
+    EXPECT_EQ(stray, 0);
+
     // The third row of the players list is empty but for its icon, which the labels leave in view.
     Bmp room = lessonPicture("\\res\\menu\\locker21.bmp");
     int icon = 0;
@@ -558,32 +624,6 @@ TEST(GeneratedMedia, ChooseLockerAndProposalPicturesShowTheirScreensUnderTheLabe
         for (int x = 303; x < 313; ++x)
             if (!nearWhite(room.at(x, y))) ++icon;
     EXPECT_GT(icon, 20);
-}
-
-TEST(GeneratedMedia, ChooseLockerAndProposalTargetsAreMarksOnWhatTheyCover) {
-    struct Target {
-        const char* file;
-        const char* picture;
-        int x, y, size;
-    };
-    for (const Target& t : {Target{"\\res\\target\\tcreate2.bmp", "noticeboard2", 249, 244, 65},
-                            Target{"\\res\\target\\tchalle.bmp", "\\res\\menu\\locker21.bmp", 307, 276, 64},
-                            Target{"\\res\\target\\tok31.bmp", "\\res\\menu\\newprop1.bmp", 208, 306, 64}}) {
-        auto b = loadBmp(t.file);
-        ASSERT_TRUE(b) << t.file;
-        ASSERT_EQ(b->width, t.size) << t.file;
-        ASSERT_EQ(b->height, t.size) << t.file;
-        Bmp under = lessonPicture(t.picture);
-        int red = 0;
-        for (auto c : b->index) {
-            std::uint32_t v = b->palette[c];
-            if (((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 80 && (v & 255) < 80) ++red;
-        }
-        EXPECT_GT(red, t.size * t.size / 12) << t.file;
-        const int e = t.size - 1;
-        for (auto [x, y] : {std::pair{0, 0}, {e, 0}, {0, e}, {e, e}})
-            EXPECT_EQ(b->at(x, y), under.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
-    }
 }
 
 TEST(GeneratedMedia, ChooseLockerAndProposalSpeechEndsBeforeTheNextSpeechOrItsClick) {
