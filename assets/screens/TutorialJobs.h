@@ -11,5 +11,9 @@ namespace screens {
 void addTutorialMenuJobs(gen::JobList& jobs, Studio& studio);
 // The set-up lesson: its two pictures (also under the fast start's names), targets, speech.
 void addSetupLessonJobs(gen::JobList& jobs, Studio& studio);
+// The who-are-you lesson: its start and dial-in pictures, connect1.bmp, the NEW USER target, speech.
+void addWhoAreLessonJobs(gen::JobList& jobs, Studio& studio);
+// The your-details lesson: the registration form, the REGISTER target, the four speeches.
+void addYourDetLessonJobs(gen::JobList& jobs, Studio& studio);
 
 } // namespace screens

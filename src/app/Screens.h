@@ -18,6 +18,9 @@
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
+#include "tutorial/WhoAre1.h"
+#include "tutorial/WhoAre2.h"
+#include "tutorial/YourDet.h"
 
 namespace app {
 
@@ -52,6 +55,12 @@ public:
     tutorial::Setup2 setup2;
     tutorial::Setup setup3;
     tutorial::Setup2 setup4;
+    tutorial::WhoAre1 whoare1;
+    tutorial::WhoAre2 whoare2;
+    tutorial::WhoAre1 whoare3;
+    tutorial::WhoAre2 whoare4;
+    tutorial::YourDet yourdet;
+    tutorial::YourDet yourdet2;
 };
 
 } // namespace app
