@@ -6,7 +6,7 @@ namespace tutorial {
 
 std::string PostalAddress(int firstRun, int secondRun, int thirdRun) {
     auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
-    return "4711 Linden Grove" + blanks(firstRun) + "Marlbury" + blanks(secondRun) + "Veston" +
+    return "4711 Linden Grove" + blanks(firstRun) + "Holmwood" + blanks(secondRun) + "Wexham" +
            blanks(thirdRun) + "Northland 5721";
 }
 
