@@ -9,9 +9,10 @@ Screens::Screens(platform::Platform& platform)
       wheregetorvanta(*this, sys, "wheregetorvanta"), installscrnsaver(*this, sys, "installscrnsaver"),
       gameslist(*this, sys, "gameslist"), jargon(*this, sys, "jargon"), credits(*this, sys, "credits"),
       TutorialMenu(*this, sys, "TutorialMenu"), setup(*this, sys, tutorial::kSetup),
-      setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3), setup4(*this, sys, tutorial::kSetup4),
-      whoare1(*this, sys, tutorial::kWhoAre1), whoare2(*this, sys, tutorial::kWhoAre2),
-      whoare3(*this, sys, tutorial::kWhoAre3), whoare4(*this, sys, tutorial::kWhoAre4),
-      yourdet(*this, sys, tutorial::kYourDet), yourdet2(*this, sys, tutorial::kYourDet2) {}
+      setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3),
+      setup4(*this, sys, tutorial::kSetup4), whoare1(*this, sys, tutorial::kWhoAre1),
+      whoare2(*this, sys, tutorial::kWhoAre2), whoare3(*this, sys, tutorial::kWhoAre3),
+      whoare4(*this, sys, tutorial::kWhoAre4), yourdet(*this, sys, tutorial::kYourDet),
+      yourdet2(*this, sys, tutorial::kYourDet2) {}
 
 } // namespace app
