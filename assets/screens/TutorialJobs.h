@@ -16,5 +16,9 @@ void addSetupLessonJobs(gen::JobList& jobs, Studio& studio);
 void addWelcomeLessonJobs(gen::JobList& jobs, Studio& studio);
 void addNewsPageJobs(gen::JobList& jobs, Studio& studio);
 void addNoticeboardLessonJobs(gen::JobList& jobs, Studio& studio);
+// The who-are-you lesson: its start and dial-in pictures, connect1.bmp, the NEW USER target, speech.
+void addWhoAreLessonJobs(gen::JobList& jobs, Studio& studio);
+// The your-details lesson: the registration form, the REGISTER target, the four speeches.
+void addYourDetLessonJobs(gen::JobList& jobs, Studio& studio);
 
 } // namespace screens

@@ -21,6 +21,9 @@
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
 #include "tutorial/Welcome.h"
+#include "tutorial/WhoAre1.h"
+#include "tutorial/WhoAre2.h"
+#include "tutorial/YourDet.h"
 
 namespace app {
 
@@ -61,6 +64,12 @@ public:
     tutorial::News News3frm;
     tutorial::Noticeboard noticeboard;
     tutorial::Noticeboard noticeboard2frm;
+    tutorial::WhoAre1 whoare1;
+    tutorial::WhoAre2 whoare2;
+    tutorial::WhoAre1 whoare3;
+    tutorial::WhoAre2 whoare4;
+    tutorial::YourDet yourdet;
+    tutorial::YourDet yourdet2;
 };
 
 } // namespace app

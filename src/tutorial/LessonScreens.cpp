@@ -44,12 +44,12 @@ const std::array<Entry, 28> kEntries{{
     {"welcome2", member<&app::Screens::welcome2>},
     {"whatsorvanta1", member<&app::Screens::whatsorvanta1>},
     {"wheregetorvanta", member<&app::Screens::wheregetorvanta>},
-    {"whoare1", nullptr},
-    {"whoare2", nullptr},
-    {"whoare3", nullptr},
-    {"whoare4", nullptr},
-    {"yourdet", nullptr},
-    {"yourdet2", nullptr},
+    {"whoare1", member<&app::Screens::whoare1>},
+    {"whoare2", member<&app::Screens::whoare2>},
+    {"whoare3", member<&app::Screens::whoare3>},
+    {"whoare4", member<&app::Screens::whoare4>},
+    {"yourdet", member<&app::Screens::yourdet>},
+    {"yourdet2", member<&app::Screens::yourdet2>},
 }};
 
 } // namespace

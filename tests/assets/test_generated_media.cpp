@@ -154,13 +154,19 @@ bool generatorCovers(const std::string& line) {
     if (starts("\\res\\target\\"))
         return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
                l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\taccept1.bmp" ||
-               l == "\\res\\target\\tok21.bmp";
+               l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tnewu1.bmp" ||
+               l == "\\res\\target\\treg1.bmp";
     if (starts("\\res\\speech\\"))
         return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
                l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" ||
                l == "\\res\\speech\\welcome.wav" || l == "\\res\\speech\\shows.wav" ||
-               l == "\\res\\speech\\headline.wav" || l == "\\res\\speech\\nboard.wav";
-    if (starts("\\res\\menu\\")) return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp";
+               l == "\\res\\speech\\headline.wav" || l == "\\res\\speech\\nboard.wav" ||
+               l == "\\res\\speech\\whoare1.wav" || l == "\\res\\speech\\dialin.wav" ||
+               l == "\\res\\speech\\details.wav" || l == "\\res\\speech\\email.wav" ||
+               l == "\\res\\speech\\cv.wav" || l == "\\res\\speech\\register.wav";
+    if (starts("\\res\\menu\\"))
+        return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp" ||
+               l == "\\res\\menu\\connect1.bmp";
     if (starts("\\res\\wav\\"))
         return l == "\\res\\wav\\start.wav" || l == "\\res\\wav\\drone.wav" || l == "\\res\\wav\\star.wav" ||
                l == "\\res\\wav\\credwav.wav" || l == "\\res\\wav\\doorsht.wav" ||
@@ -293,7 +299,14 @@ TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
           Case{"\\res\\speech\\welcome.wav", 1.0, 15 * 0.25},
           Case{"\\res\\speech\\shows.wav", 3.0, 41 * 0.25},
           Case{"\\res\\speech\\headline.wav", 2.0, 29 * 0.25},
-          Case{"\\res\\speech\\nboard.wav", 3.0, 43 * 0.25}}) {
+          Case{"\\res\\speech\\nboard.wav", 3.0, 43 * 0.25},
+          // whoare1 1 to 32, dialin from the load to 20; details 1 to 24, email 24 to 64,
+          // cv 64 to 105, register 105 to 122.
+          Case{"\\res\\speech\\whoare1.wav", 2.0, 31 * 0.25},
+          Case{"\\res\\speech\\dialin.wav", 1.0, 20 * 0.25},
+          Case{"\\res\\speech\\details.wav", 2.0, 23 * 0.25},
+          Case{"\\res\\speech\\email.wav", 2.0, 40 * 0.25}, Case{"\\res\\speech\\cv.wav", 2.0, 41 * 0.25},
+          Case{"\\res\\speech\\register.wav", 0.5, 17 * 0.25}}) {
         auto p = resolve(c.file);
         ASSERT_TRUE(p) << c.file;
         auto w = loadWav(*p);
@@ -396,8 +409,9 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
         EXPECT_EQ(menu.at(x, y), 0u) << x << "," << y;
     for (auto [x, y] : {std::pair{122, 43}, {635, 428}})
         EXPECT_NE(menu.at(x, y), 0u) << x << "," << y;
-    for (const char* name : {"setup", "setup2", "setup3", "setup4", "welcome", "welcome2", "News", "News3frm",
-                             "noticeboard", "noticeboard2frm"}) {
+    for (const char* name :
+         {"setup", "setup2", "setup3", "setup4", "welcome", "welcome2", "News", "News3frm", "noticeboard",
+          "noticeboard2frm", "whoare1", "whoare2", "whoare3", "whoare4", "yourdet", "yourdet2"}) {
         Bmp b = builtin(name);
         EXPECT_EQ(b.width, 512) << name;
         EXPECT_EQ(b.height, 384) << name;
@@ -413,6 +427,17 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
     EXPECT_TRUE(same("News", "News3frm"));
     EXPECT_TRUE(same("noticeboard", "noticeboard2frm"));
     EXPECT_FALSE(same("setup", "setup2"));
+    EXPECT_TRUE(same("whoare1", "whoare3"));
+    EXPECT_TRUE(same("whoare2", "whoare4"));
+    EXPECT_TRUE(same("yourdet", "yourdet2"));
+    EXPECT_FALSE(same("whoare1", "whoare2"));
+    // The dial-in screens show connect1.bmp in place of their own picture: the same window.
+    auto connect = loadBmp("\\res\\menu\\connect1.bmp");
+    ASSERT_TRUE(connect);
+    EXPECT_EQ(connect->width, 512);
+    EXPECT_EQ(connect->height, 384);
+    Bmp dialIn = builtin("whoare2");
+    EXPECT_TRUE(connect->palette == dialIn.palette && connect->index == dialIn.index);
 }
 
 TEST(GeneratedMedia, LessonButtonPicturesBelongToTheButtonTheyAreShownOver) {
@@ -440,7 +465,7 @@ TEST(GeneratedMedia, LessonButtonPicturesBelongToTheButtonTheyAreShownOver) {
         }
 }
 
-TEST(GeneratedMedia, SetupFieldsAndListsLieWhiteUnderTheLessonLabels) {
+TEST(GeneratedMedia, FieldsAndListsLieWhiteUnderTheLessonLabels) {
     struct Place {
         const char* picture;
         const char* control;
@@ -451,7 +476,12 @@ TEST(GeneratedMedia, SetupFieldsAndListsLieWhiteUnderTheLessonLabels) {
           Place{"setup", "Label2", 246, 198, 189, 13}, Place{"setup", "Label3", 180, 230, 55, 13},
           Place{"setup", "Text3", 180, 294, 253, 19}, Place{"setup2", "Label6", 235, 65, 143, 14},
           Place{"setup2", "label1", 235, 78, 143, 69}, Place{"setup2", "Label4", 181, 177, 250, 80},
-          Place{"setup2", "Label5", 183, 289, 142, 11}}) {
+          Place{"setup2", "Label5", 183, 289, 142, 11}, Place{"whoare1", "Label1", 206, 151, 117, 14},
+          Place{"yourdet", "Label1", 125, 70, 120, 13}, Place{"yourdet", "Label2", 269, 69, 121, 14},
+          Place{"yourdet", "Label3", 126, 102, 120, 13}, Place{"yourdet", "Label4", 125, 135, 120, 13},
+          Place{"yourdet", "Label6", 125, 173, 181, 13}, Place{"yourdet", "Label10", 330, 174, 60, 14},
+          Place{"yourdet", "Label9", 126, 207, 120, 13}, Place{"yourdet", "Label8", 269, 206, 120, 13},
+          Place{"yourdet", "Label7", 155, 238, 202, 39}}) {
         Bmp b = builtin(p.picture);
         ASSERT_EQ(b.width, 512);
         int dark = 0;
@@ -475,7 +505,9 @@ TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
                             Target{"\\res\\target\\tadd1.bmp", "setup2", 153, 96},
                             Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273},
                             Target{"\\res\\target\\taccept1.bmp", "welcome", 171, 299},
-                            Target{"\\res\\target\\tok21.bmp", "News", 257, 334, 64, 50}}) {
+                            Target{"\\res\\target\\tok21.bmp", "News", 257, 334, 64, 50},
+                            Target{"\\res\\target\\tnewu1.bmp", "whoare1", 274, 221},
+                            Target{"\\res\\target\\treg1.bmp", "yourdet", 189, 321, 65, 63}}) {
         auto b = loadBmp(t.file);
         ASSERT_TRUE(b) << t.file;
         ASSERT_EQ(b->width, t.w) << t.file;
