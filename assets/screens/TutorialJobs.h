@@ -11,5 +11,9 @@ namespace screens {
 void addTutorialMenuJobs(gen::JobList& jobs, Studio& studio);
 // The set-up lesson: its two pictures (also under the fast start's names), targets, speech.
 void addSetupLessonJobs(gen::JobList& jobs, Studio& studio);
+// The own-locker-room lesson: the room, the challenge panel, the lit start button, targets, speech.
+void addOwnLockerLessonJobs(gen::JobList& jobs, Studio& studio);
+// The chat lesson: the notice board, the chat rooms, the two panels, targets, speech.
+void addChatLessonJobs(gen::JobList& jobs, Studio& studio);
 
 } // namespace screens

@@ -15,6 +15,8 @@
 #include "shell/Splash.h"
 #include "shell/WhatsOrvanta1.h"
 #include "shell/WhereGetOrvanta.h"
+#include "tutorial/ChatArea.h"
+#include "tutorial/LockerRm2.h"
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
@@ -52,6 +54,8 @@ public:
     tutorial::Setup2 setup2;
     tutorial::Setup setup3;
     tutorial::Setup2 setup4;
+    tutorial::LockerRm2 LockerRm2;
+    tutorial::ChatArea ChatArea;
 };
 
 } // namespace app
