@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
         screens::addNoticeboardLessonJobs(jobs, studio);
         screens::addWhoAreLessonJobs(jobs, studio);
         screens::addYourDetLessonJobs(jobs, studio);
+        screens::addOwnLockerLessonJobs(jobs, studio);
+        screens::addChatLessonJobs(jobs, studio);
         int failed = jobs.run(std::max(2u, std::thread::hardware_concurrency()));
         out.writeBuiltinTable();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

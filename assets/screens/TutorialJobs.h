@@ -20,5 +20,9 @@ void addNoticeboardLessonJobs(gen::JobList& jobs, Studio& studio);
 void addWhoAreLessonJobs(gen::JobList& jobs, Studio& studio);
 // The your-details lesson: the registration form, the REGISTER target, the four speeches.
 void addYourDetLessonJobs(gen::JobList& jobs, Studio& studio);
+// The own-locker-room lesson: the room, the challenge panel, the lit start button, targets, speech.
+void addOwnLockerLessonJobs(gen::JobList& jobs, Studio& studio);
+// The chat lesson: the notice board, the chat rooms, the two panels, targets, speech.
+void addChatLessonJobs(gen::JobList& jobs, Studio& studio);
 
 } // namespace screens

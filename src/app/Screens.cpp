@@ -34,7 +34,9 @@ Screens::Screens(platform::Platform& platform)
       whoare3(*this, sys, tutorial::kWhoAre3),
       whoare4(*this, sys, tutorial::kWhoAre4),
       yourdet(*this, sys, tutorial::kYourDet),
-      yourdet2(*this, sys, tutorial::kYourDet2)
+      yourdet2(*this, sys, tutorial::kYourDet2),
+      LockerRm2(*this, sys, "LockerRm2"),
+      ChatArea(*this, sys, "ChatArea")
 {}
 // clang-format on
 

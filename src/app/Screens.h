@@ -15,6 +15,8 @@
 #include "shell/Splash.h"
 #include "shell/WhatsOrvanta1.h"
 #include "shell/WhereGetOrvanta.h"
+#include "tutorial/ChatArea.h"
+#include "tutorial/LockerRm2.h"
 #include "tutorial/News.h"
 #include "tutorial/Noticeboard.h"
 #include "tutorial/Setup.h"
@@ -70,6 +72,8 @@ public:
     tutorial::WhoAre2 whoare4;
     tutorial::YourDet yourdet;
     tutorial::YourDet yourdet2;
+    tutorial::LockerRm2 LockerRm2;
+    tutorial::ChatArea ChatArea;
 };
 
 } // namespace app

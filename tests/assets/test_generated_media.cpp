@@ -147,9 +147,23 @@ const Spot kSingles[] = {
     {"\\res\\buts\\quitact.bmp", 0, 307, 429, 39, 40},
 };
 
+// The own-locker-room and chat lessons' pictures, targets and speech.
+const char* const kChatAndOwnLockerFiles[] = {
+    "\\res\\menu\\locker31.bmp",   "\\res\\menu\\locker41.bmp",   "\\res\\menu\\chatare1.bmp",
+    "\\res\\menu\\chatare2.bmp",   "\\res\\menu\\chatare3.bmp",   "\\res\\target\\taccept.bmp",
+    "\\res\\target\\tstart1.bmp",  "\\res\\target\\tchata1.bmp",  "\\res\\target\\tcreate1.bmp",
+    "\\res\\target\\tok4.bmp",     "\\res\\target\\tsearch1.bmp", "\\res\\speech\\yrgame.wav",
+    "\\res\\speech\\reject.wav",   "\\res\\speech\\click.wav",    "\\res\\speech\\rematch.wav",
+    "\\res\\speech\\chatp.wav",    "\\res\\speech\\chatn.wav",    "\\res\\speech\\rooms.wav",
+    "\\res\\speech\\helpdesk.wav", "\\res\\speech\\rooms2.wav",   "\\res\\speech\\search.wav",
+};
+
 bool generatorCovers(const std::string& line) {
     std::string l = lower(line);
     auto starts = [&](const char* p) { return l.rfind(p, 0) == 0; };
+    if (std::find(std::begin(kChatAndOwnLockerFiles), std::end(kChatAndOwnLockerFiles), l) !=
+        std::end(kChatAndOwnLockerFiles))
+        return true;
     if (starts("\\res\\ssaver\\")) return false;
     if (starts("\\res\\target\\"))
         return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
@@ -556,4 +570,105 @@ TEST(GeneratedMedia, NoticeBoardEntriesLieUnderTheLabelsThatCoverThem) {
         for (int x = 366; x < 396; ++x)
             if (!nearWhite(b.at(x, y))) ++times;
     EXPECT_GT(times, 20);
+}
+
+TEST(GeneratedMedia, ChatAndOwnLockerPicturesFitTheirImagesAndLieWhiteUnderTheirLabels) {
+    for (const char* name : {"LockerRm2", "ChatArea"}) {
+        Bmp b = builtin(name);
+        EXPECT_EQ(b.width, 512) << name;
+        EXPECT_EQ(b.height, 384) << name;
+    }
+    struct Size {
+        const char* file;
+        int w, h; // the image's twips / 15
+    };
+    for (const Size& p :
+         {Size{"\\res\\menu\\locker31.bmp", 253, 176}, Size{"\\res\\menu\\locker41.bmp", 98, 27},
+          Size{"\\res\\menu\\chatare1.bmp", 512, 384}, Size{"\\res\\menu\\chatare2.bmp", 243, 228},
+          Size{"\\res\\menu\\chatare3.bmp", 243, 228}, Size{"\\res\\target\\taccept.bmp", 65, 65},
+          Size{"\\res\\target\\tstart1.bmp", 65, 65}}) {
+        auto b = loadBmp(p.file);
+        ASSERT_TRUE(b) << p.file;
+        EXPECT_EQ(b->width, p.w) << p.file;
+        EXPECT_EQ(b->height, p.h) << p.file;
+    }
+    // The lit start button sits seamlessly on the room's dimmed one.
+    auto start = loadBmp("\\res\\menu\\locker41.bmp");
+    Bmp room = builtin("LockerRm2");
+    ASSERT_TRUE(start && room.width == 512);
+    EXPECT_LT(channelGap(start->at(0, 0), room.at(288, 294)), 12);
+    EXPECT_GT(differingPixels(*start, room, 288, 294), 98 * 27 / 10) << "the start button is lit";
+
+    struct Place {
+        const char* picture; // a built-in picture or a file
+        const char* control;
+        int x, y, w, h; // twips / 15
+    };
+    auto chatRooms = loadBmp("\\res\\menu\\chatare1.bmp");
+    ASSERT_TRUE(chatRooms);
+    for (const Place& p :
+         {Place{"LockerRm2", "Label1", 202, 69, 98, 13}, Place{"LockerRm2", "Label2", 316, 69, 52, 14},
+          Place{"LockerRm2", "Label3", 203, 82, 97, 14}, Place{"LockerRm2", "Label4", 316, 81, 52, 12},
+          Place{"LockerRm2", "Label5", 158, 272, 241, 15}, Place{"LockerRm2", "Label6", 160, 145, 95, 114},
+          Place{"LockerRm2", "Label7", 257, 145, 234, 115}, Place{"chatare1", "Label4", 165, 135, 63, 12},
+          Place{"chatare1", "label1", 261, 135, 188, 12}, Place{"chatare1", "Label2", 162, 148, 97, 14},
+          Place{"chatare1", "Label3", 261, 148, 188, 16}}) {
+        const Bmp& b = std::string(p.picture) == "chatare1" ? *chatRooms : room;
+        int dark = 0;
+        for (int y = p.y; y < p.y + p.h; ++y)
+            for (int x = p.x; x < p.x + p.w; ++x)
+                if (!nearWhite(b.at(x, y))) ++dark;
+        EXPECT_EQ(dark, 0) << p.picture << " " << p.control;
+    }
+    // The message box and the chat are fields with an edge just left of their labels.
+    EXPECT_FALSE(nearWhite(room.at(156, 279)));
+    EXPECT_FALSE(nearWhite(room.at(158, 200)));
+
+    struct Target {
+        const char* file;
+        const char* picture; // under it, or empty for a target over a scene of several pictures
+        int x, y, w, h;
+    };
+    auto createPanel = loadBmp("\\res\\menu\\chatare2.bmp");
+    ASSERT_TRUE(createPanel);
+    for (const Target& t : {Target{"\\res\\target\\tchata1.bmp", "ChatArea", 190, 275, 65, 65},
+                            Target{"\\res\\target\\tcreate1.bmp", "chatare1", 253, 245, 67, 66},
+                            Target{"\\res\\target\\tsearch1.bmp", "chatare1", 42, 233, 62, 59},
+                            Target{"\\res\\target\\tok4.bmp", "chatare2", 206 - 163, 243 - 64, 55, 36},
+                            Target{"\\res\\target\\taccept.bmp", "", 0, 0, 65, 65},
+                            Target{"\\res\\target\\tstart1.bmp", "", 0, 0, 65, 65}}) {
+        auto b = loadBmp(t.file);
+        ASSERT_TRUE(b) << t.file;
+        ASSERT_EQ(b->width, t.w) << t.file;
+        ASSERT_EQ(b->height, t.h) << t.file;
+        int red = 0;
+        for (auto c : b->index) {
+            std::uint32_t v = b->palette[c];
+            if (((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 80 && (v & 255) < 80) ++red;
+        }
+        EXPECT_GT(red, t.w * t.h / 14) << t.file;
+        if (!*t.picture) continue;
+        const std::string under = t.picture;
+        Bmp own = under == "ChatArea" ? builtin("ChatArea") : Bmp{};
+        const Bmp& pic = under == "ChatArea" ? own : under == "chatare1" ? *chatRooms : *createPanel;
+        for (auto [x, y] : {std::pair{0, 0}, {t.w - 1, 0}, {0, t.h - 1}, {t.w - 1, t.h - 1}})
+            EXPECT_EQ(b->at(x, y), pic.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
+    }
+
+    // Each speech ends before the next one of its lesson starts or the screen closes.
+    struct Speech {
+        const char* file;
+        int ticks;
+    };
+    for (const Speech& c :
+         {Speech{"yrgame", 51}, Speech{"reject", 14}, Speech{"click", 23}, Speech{"rematch", 37},
+          Speech{"chatp", 11}, Speech{"chatn", 32}, Speech{"rooms", 24}, Speech{"helpdesk", 40},
+          Speech{"rooms2", 42}, Speech{"search", 30}}) {
+        auto p = resolve(std::string("\\res\\speech\\") + c.file + ".wav");
+        ASSERT_TRUE(p) << c.file;
+        auto w = loadWav(*p);
+        ASSERT_TRUE(w) << c.file;
+        EXPECT_GE(w->seconds, 0.8) << c.file;
+        EXPECT_LE(w->seconds, c.ticks * 0.25) << c.file;
+    }
 }
