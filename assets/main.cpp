@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
         screens::addWelcomeLessonJobs(jobs, studio);
         screens::addNewsPageJobs(jobs, studio);
         screens::addNoticeboardLessonJobs(jobs, studio);
+        screens::addWhoAreLessonJobs(jobs, studio);
+        screens::addYourDetLessonJobs(jobs, studio);
+        screens::addOwnLockerLessonJobs(jobs, studio);
+        screens::addChatLessonJobs(jobs, studio);
         screens::addChooseLessonJobs(jobs, studio);
         screens::addLockerLessonJobs(jobs, studio);
         screens::addProposalLessonJobs(jobs, studio);
