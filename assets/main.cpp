@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         screens::addSoundJobs(jobs, studio);
         screens::addTutorialMenuJobs(jobs, studio);
         screens::addSetupLessonJobs(jobs, studio);
+        screens::addBoardLessonJobs(jobs, studio);
         int failed = jobs.run(std::max(2u, std::thread::hardware_concurrency()));
         out.writeBuiltinTable();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

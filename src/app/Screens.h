@@ -15,6 +15,9 @@
 #include "shell/Splash.h"
 #include "shell/WhatsOrvanta1.h"
 #include "shell/WhereGetOrvanta.h"
+#include "tutorial/Help1.h"
+#include "tutorial/News2.h"
+#include "tutorial/Scumbags.h"
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
@@ -52,6 +55,9 @@ public:
     tutorial::Setup2 setup2;
     tutorial::Setup setup3;
     tutorial::Setup2 setup4;
+    tutorial::Scumbags scumbags{*this, sys};
+    tutorial::News2 news2{*this, sys};
+    tutorial::Help1 Help1{*this, sys};
 };
 
 } // namespace app
