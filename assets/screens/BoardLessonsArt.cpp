@@ -272,7 +272,8 @@ gen::RgbImage renderFriendsWindow(const gen::RgbImage& board) {
     const gen::Rect r = board::kFriendsWindow;
     gen::Canvas canvas(board.crop(r));
     cairo_t* cr = canvas.cr();
-    pc::drawWindow(cr, {0, 0, double(r.w) - 5, double(r.h) - 5}, "Friends");
+    // Its edge and shadow leave the image's corners to the board.
+    pc::drawWindow(cr, {1, 1, double(r.w) - 6, double(r.h) - 7}, "Friends");
     pc::dialogText(cr, "Your friends on Orvanta", 12, 37, 10, true);
     pc::drawColumnHeads(cr, {12, 43, 255, 13}, {"Nickname", "Where"}, {12, 112});
     pc::drawListBox(cr, {12, 58, 255, 118});
@@ -403,7 +404,7 @@ gen::RgbImage renderHelpDetail(const gen::RgbImage& helpPage) {
     gen::Canvas canvas(helpPage.crop(r));
     cairo_t* cr = canvas.cr();
     cairo_translate(cr, -r.x, -r.y);
-    paint::Pattern halo(cairo_pattern_create_radial(centreX(r), centreY(r), 10, centreX(r), centreY(r), 40));
+    paint::Pattern halo(cairo_pattern_create_radial(centreX(r), centreY(r), 10, centreX(r), centreY(r), 37));
     paint::addStop(halo.get(), 0, {1.0, 0.85, 0.3}, 0.9);
     paint::addStop(halo.get(), 1, {1.0, 0.6, 0.1}, 0.0);
     cairo_set_source(cr, halo.get());

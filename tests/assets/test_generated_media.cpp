@@ -147,17 +147,32 @@ const Spot kSingles[] = {
     {"\\res\\buts\\quitact.bmp", 0, 307, 429, 39, 40},
 };
 
+// The speech of the friends, news and help lessons.
+bool boardLessonSpeech(const std::string& l) {
+    for (const char* id : {"friends", "logged", "friendso", "regular", "news", "service", "info", "comps",
+                           "butt2", "help", "web"})
+        if (l == std::string("\\res\\speech\\") + id + ".wav") return true;
+    return false;
+}
+
 bool generatorCovers(const std::string& line) {
     std::string l = lower(line);
     auto starts = [&](const char* p) { return l.rfind(p, 0) == 0; };
     if (starts("\\res\\ssaver\\")) return false;
     if (starts("\\res\\target\\"))
         return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
-               l == "\\res\\target\\tok1.bmp";
+               l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\tovlogo1.bmp" ||
+               l == "\\res\\target\\tfriend2.bmp" || l == "\\res\\target\\tnews1.bmp" ||
+               l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tcomps1.bmp" ||
+               l == "\\res\\target\\thelp1.bmp";
     if (starts("\\res\\speech\\"))
         return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
-               l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav";
-    if (starts("\\res\\menu\\")) return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp";
+               l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" || boardLessonSpeech(l);
+    if (starts("\\res\\menu\\"))
+        return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp" ||
+               l == "\\res\\menu\\notice11.bmp" || l == "\\res\\menu\\notice21.bmp" ||
+               l == "\\res\\menu\\notice31.bmp" || l == "\\res\\menu\\news1.bmp" ||
+               l == "\\res\\menu\\help1.bmp" || l == "\\res\\menu\\help11.bmp";
     if (starts("\\res\\wav\\"))
         return l == "\\res\\wav\\start.wav" || l == "\\res\\wav\\drone.wav" || l == "\\res\\wav\\star.wav" ||
                l == "\\res\\wav\\credwav.wav" || l == "\\res\\wav\\doorsht.wav" ||
@@ -284,7 +299,18 @@ TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
           // Each set-up speech ends before the next one starts or its screen closes
           // (ticks of 250 ms): setupm 1 to 48, game1 48 to 58, okbutt 15 to 32.
           Case{"\\res\\speech\\setupm.wav", 3.0, 47 * 0.25}, Case{"\\res\\speech\\game1.wav", 0.8, 10 * 0.25},
-          Case{"\\res\\speech\\okbutt.wav", 1.0, 17 * 0.25}}) {
+          Case{"\\res\\speech\\okbutt.wav", 1.0, 17 * 0.25},
+          // Friends: 1 to 8, 8 to 35, 35 to 48, 48 to the close at 65.
+          Case{"\\res\\speech\\friends.wav", 0.6, 7 * 0.25},
+          Case{"\\res\\speech\\logged.wav", 2.0, 27 * 0.25},
+          Case{"\\res\\speech\\friendso.wav", 1.0, 13 * 0.25},
+          Case{"\\res\\speech\\regular.wav", 1.5, 17 * 0.25},
+          // News: 1 to 8, 8 to 22, 22 to 50, 50 to 78, 78 to the close at 110.
+          Case{"\\res\\speech\\news.wav", 0.5, 7 * 0.25}, Case{"\\res\\speech\\service.wav", 1.0, 14 * 0.25},
+          Case{"\\res\\speech\\info.wav", 2.0, 28 * 0.25}, Case{"\\res\\speech\\comps.wav", 2.0, 28 * 0.25},
+          Case{"\\res\\speech\\butt2.wav", 2.0, 32 * 0.25},
+          // Help: 1 to 47, 47 to the close at 100.
+          Case{"\\res\\speech\\help.wav", 3.0, 46 * 0.25}, Case{"\\res\\speech\\web.wav", 3.0, 53 * 0.25}}) {
         auto p = resolve(c.file);
         ASSERT_TRUE(p) << c.file;
         auto w = loadWav(*p);
@@ -400,6 +426,13 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
     EXPECT_TRUE(same("setup", "setup3"));
     EXPECT_TRUE(same("setup2", "setup4"));
     EXPECT_FALSE(same("setup", "setup2"));
+    // The friends, news and help lessons start from one notice board.
+    for (const char* name : {"scumbags", "news2", "Help1"}) {
+        Bmp b = builtin(name);
+        EXPECT_EQ(b.width, 512) << name;
+        EXPECT_EQ(b.height, 384) << name;
+        EXPECT_TRUE(same(name, "scumbags")) << name;
+    }
 }
 
 TEST(GeneratedMedia, LessonButtonPicturesBelongToTheButtonTheyAreShownOver) {
@@ -454,24 +487,70 @@ TEST(GeneratedMedia, SetupFieldsAndListsLieWhiteUnderTheLessonLabels) {
 TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
     struct Target {
         const char* file;
-        const char* picture;
+        const char* picture; // built in, or in the media folder
         int x, y;
+        int w = 65, h = 65;
     };
     for (const Target& t : {Target{"\\res\\target\\tgame1.bmp", "setup", 70, 160},
                             Target{"\\res\\target\\tadd1.bmp", "setup2", 153, 96},
-                            Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273}}) {
+                            Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273},
+                            Target{"\\res\\target\\tovlogo1.bmp", "scumbags", 433, 294, 65, 65},
+                            Target{"\\res\\target\\tfriend2.bmp", "\\res\\menu\\notice21.bmp", 94, 0, 65, 65},
+                            Target{"\\res\\target\\tnews1.bmp", "news2", 41, 325, 65, 59},
+                            Target{"\\res\\target\\tcomps1.bmp", "news2", 91, 325, 65, 59},
+                            Target{"\\res\\target\\tok21.bmp", "\\res\\menu\\news1.bmp", 257, 334, 64, 50},
+                            Target{"\\res\\target\\thelp1.bmp", "Help1", 406, 0, 64, 54}}) {
         auto b = loadBmp(t.file);
         ASSERT_TRUE(b) << t.file;
-        ASSERT_EQ(b->width, 65) << t.file;
-        ASSERT_EQ(b->height, 65) << t.file;
-        Bmp under = builtin(t.picture);
+        ASSERT_EQ(b->width, t.w) << t.file;
+        ASSERT_EQ(b->height, t.h) << t.file;
+        Bmp under = t.picture[0] == '\\' ? loadBmp(t.picture).value_or(Bmp{}) : builtin(t.picture);
+        ASSERT_GE(under.width, t.x + t.w) << t.picture;
         int red = 0;
         for (auto c : b->index) {
             std::uint32_t v = b->palette[c];
             if (((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 80 && (v & 255) < 80) ++red;
         }
-        EXPECT_GT(red, 65 * 65 / 12) << t.file;
-        for (auto [x, y] : {std::pair{0, 0}, {64, 0}, {0, 64}, {64, 64}})
+        EXPECT_GT(red, t.w * t.h / 12) << t.file;
+        for (auto [x, y] : {std::pair{0, 0}, {t.w - 1, 0}, {0, t.h - 1}, {t.w - 1, t.h - 1}})
             EXPECT_EQ(b->at(x, y), under.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
     }
+}
+
+// The friends, news and help lessons: each picture shown in an image has that image's size,
+// an overlay's edge shows the picture it lies on, and the buttons its targets point at lie
+// where the lessons' images are.
+TEST(GeneratedMedia, BoardLessonPicturesFitTheirImages) {
+    struct Picture {
+        const char* file;
+        int w, h;
+        const char* under; // "" for a whole page
+        int x, y;
+    };
+    Bmp board = builtin("scumbags");
+    ASSERT_EQ(board.width, 512);
+    for (const Picture& p : {Picture{"\\res\\menu\\notice11.bmp", 512, 384, "", 0, 0},
+                             Picture{"\\res\\menu\\news1.bmp", 512, 384, "", 0, 0},
+                             Picture{"\\res\\menu\\help1.bmp", 512, 384, "", 0, 0},
+                             Picture{"\\res\\menu\\notice21.bmp", 198, 83, "scumbags", 300, 290},
+                             Picture{"\\res\\menu\\notice31.bmp", 296, 250, "scumbags", 134, 57},
+                             Picture{"\\res\\menu\\help11.bmp", 69, 37, "\\res\\menu\\help1.bmp", 37, 78}}) {
+        auto b = loadBmp(p.file);
+        ASSERT_TRUE(b) << p.file;
+        EXPECT_EQ(b->width, p.w) << p.file;
+        EXPECT_EQ(b->height, p.h) << p.file;
+        if (!*p.under) continue;
+        Bmp under = p.under[0] == '\\' ? loadBmp(p.under).value_or(Bmp{}) : builtin(p.under);
+        ASSERT_GE(under.width, p.x + p.w) << p.under;
+        for (auto [x, y] : {std::pair{0, 0}, {p.w - 1, 0}, {0, p.h - 1}, {p.w - 1, p.h - 1}})
+            EXPECT_EQ(b->at(x, y), under.at(p.x + x, p.y + y)) << p.file << " corner " << x << "," << y;
+        EXPECT_GT(differingPixels(*b, under, p.x, p.y), p.w * p.h / 2)
+            << p.file << " shows little of its own";
+    }
+    auto notice = loadBmp("\\res\\menu\\notice11.bmp");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(differingPixels(*notice, board, 0, 0), 0) << "the media folder's board is the built-in one";
+    auto news = loadBmp("\\res\\menu\\news1.bmp");
+    ASSERT_TRUE(news);
+    EXPECT_GT(differingPixels(*news, board, 0, 0), 512 * 384 / 4);
 }
