@@ -57,6 +57,9 @@ TEST(MediaFolder, EveryScreenFindsEveryFileItNames) {
         h.run(40'000);
         clickOn(h, tm.button(1), 100);
         h.run(40'000);
+        // The friends, news and help lessons.
+        for (int n : {12, 13, 14})
+            clickOn(h, tm.button(n), 30'000);
         clickOn(h, tm.quitbut, 500);
     }
     std::string err = ::testing::internal::GetCapturedStderr();
