@@ -2,6 +2,7 @@
 
 #include "paint/Path.h"
 #include "paint/Pattern.h"
+#include "paint/Random.h"
 #include "paint/Shapes.h"
 #include "paint/Text.h"
 
@@ -11,19 +12,6 @@
 namespace paint::client {
 
 namespace {
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : s_(seed * 6364136223846793005ull + 1442695040888963407ull) {}
-    double next() {
-        s_ ^= s_ >> 12, s_ ^= s_ << 25, s_ ^= s_ >> 27;
-        return double((s_ * 0x2545F4914F6CDD1Dull) >> 11) / double(1ull << 53);
-    }
-    double range(double lo, double hi) { return lo + (hi - lo) * next(); }
-
-private:
-    std::uint64_t s_;
-};
-
 // A lamp: a small glassy disc, green when lit, dark otherwise.
 void lamp(cairo_t* cr, double cx, double cy, double r, bool lit) {
     cairo_new_path(cr);
@@ -308,10 +296,7 @@ void drawStatusPanel(cairo_t* cr, double x, double y, const Status& s) {
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
     roundedRect(cr, x, y, kStatusW, kStatusH, 5);
-    {
-        Pattern p = verticalGradient(y, y + kStatusH, kVioletLight, kViolet, kVioletDark);
-        cairo_set_source(cr, p.get());
-    }
+    setSource(cr, verticalGradient(y, y + kStatusH, kVioletLight, kViolet, kVioletDark));
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.12, 0.04, 0.22);
     cairo_set_line_width(cr, 1);

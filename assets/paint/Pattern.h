@@ -5,6 +5,7 @@
 #include "paint/Style.h"
 
 #include <cairo.h>
+#include <initializer_list>
 #include <memory>
 
 namespace paint {
@@ -16,6 +17,25 @@ using Pattern = std::unique_ptr<cairo_pattern_t, PatternFree>;
 
 inline void addStop(cairo_pattern_t* p, double at, Colour c, double alpha = 1.0) {
     cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, alpha);
+}
+
+inline void setSource(cairo_t* cr, const Pattern& p) {
+    cairo_set_source(cr, p.get());
+}
+
+struct Stop {
+    double at;
+    Colour colour;
+    double alpha = 1.0;
+};
+
+// A radial gradient from the circle (x0, y0, r0) out to (x1, y1, r1) through the stops.
+inline Pattern radialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                              std::initializer_list<Stop> stops) {
+    Pattern p(cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1));
+    for (const Stop& s : stops)
+        addStop(p.get(), s.at, s.colour, s.alpha);
+    return p;
 }
 
 // A vertical gradient between y0 and y1 through the given colours, evenly spaced.

@@ -2,6 +2,7 @@
 
 #include "paint/Path.h"
 #include "paint/Pattern.h"
+#include "paint/Random.h"
 #include "paint/Text.h"
 
 #include <algorithm>
@@ -38,13 +39,9 @@ void drawLogoDisc(cairo_t* cr, double cx, double cy, double R, double orbit, dou
     cairo_fill(cr);
     // Disc.
     cairo_arc(cr, 0, 0, R * 0.92, 0, 2 * kPi);
-    {
-        Pattern p(cairo_pattern_create_radial(-R * 0.3, -R * 0.4, R * 0.05, 0, 0, R * 0.95));
-        cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.55, 0.35, 0.9);
-        cairo_pattern_add_color_stop_rgb(p.get(), 0.6, 0.22, 0.08, 0.48);
-        cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.07, 0.02, 0.18);
-        cairo_set_source(cr, p.get());
-    }
+    setSource(cr,
+              radialGradient(-R * 0.3, -R * 0.4, R * 0.05, 0, 0, R * 0.95,
+                             {{0, {0.55, 0.35, 0.9}}, {0.6, {0.22, 0.08, 0.48}}, {1, {0.07, 0.02, 0.18}}}));
     cairo_fill(cr);
     const double tilt = -0.35, orx = R * 0.78, ory = R * 0.26;
     auto orbitHalf = [&](bool front) {
@@ -64,13 +61,9 @@ void drawLogoDisc(cairo_t* cr, double cx, double cy, double R, double orbit, dou
     orbitHalf(false);
     // Planet.
     cairo_arc(cr, 0, 0, R * 0.45, 0, 2 * kPi);
-    {
-        Pattern p(cairo_pattern_create_radial(-R * 0.15, -R * 0.18, R * 0.02, 0, 0, R * 0.47));
-        cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.75, 0.95, 1.0);
-        cairo_pattern_add_color_stop_rgb(p.get(), 0.5, 0.15, 0.55, 0.95);
-        cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.03, 0.12, 0.4);
-        cairo_set_source(cr, p.get());
-    }
+    setSource(cr,
+              radialGradient(-R * 0.15, -R * 0.18, R * 0.02, 0, 0, R * 0.47,
+                             {{0, {0.75, 0.95, 1.0}}, {0.5, {0.15, 0.55, 0.95}}, {1, {0.03, 0.12, 0.4}}}));
     cairo_fill(cr);
     // The planet's bands read as a stylised O.
     cairo_arc(cr, 0, 0, R * 0.28, 0, 2 * kPi);
@@ -188,16 +181,13 @@ void drawQuitButton(cairo_t* cr, double cx, double cy, double r, double lit) {
 
 void drawStarfield(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed, int count,
                    double brightness) {
-    std::uint64_t s = seed * 6364136223846793005ull + 1442695040888963407ull;
-    auto next = [&s] {
-        s ^= s >> 12, s ^= s << 25, s ^= s >> 27;
-        return double((s * 0x2545F4914F6CDD1Dull) >> 11) / double(1ull << 53);
-    };
+    Random rnd(seed);
     cairo_save(cr);
     for (int i = 0; i < count; ++i) {
-        double sx = x + next() * w, sy = y + next() * h, b = brightness * (0.25 + 0.75 * next() * next());
-        double size = 0.5 + next() * next() * 1.2;
-        double tint = next();
+        double sx = x + rnd.next() * w, sy = y + rnd.next() * h,
+               b = brightness * (0.25 + 0.75 * rnd.next() * rnd.next());
+        double size = 0.5 + rnd.next() * rnd.next() * 1.2;
+        double tint = rnd.next();
         cairo_set_source_rgba(cr, 0.8 + 0.2 * tint, 0.8 + 0.15 * (1 - tint), 1.0, b);
         cairo_arc(cr, sx, sy, size, 0, 2 * kPi);
         cairo_fill(cr);

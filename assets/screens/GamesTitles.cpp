@@ -1,6 +1,5 @@
 #include "gen/Canvas.h"
 #include "paint/Text.h"
-#include "screens/PageLook.h"
 #include "screens/Pages.h"
 
 #include <algorithm>

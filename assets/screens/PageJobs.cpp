@@ -1,6 +1,5 @@
 #include "gen/Quantiser.h"
 #include "screens/Jobs.h"
-#include "screens/PageLook.h"
 #include "screens/Pages.h"
 
 #include <string>

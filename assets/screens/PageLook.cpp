@@ -3,8 +3,6 @@
 #include "gen/Canvas.h"
 #include "paint/Text.h"
 
-#include <cmath>
-
 namespace screens {
 
 gen::RgbImage renderPageBackdrop(const gen::RgbImage& mainMenu) {
@@ -42,39 +40,6 @@ double bodyText(cairo_t* cr, const std::string& text, double firstBaseline, doub
 double headingText(cairo_t* cr, const std::string& text, double firstBaseline, double maxWidth, double size) {
     paint::setFont(cr, paint::Face::SansBold, size);
     return paint::paragraph(cr, text, page::kBodyX, firstBaseline, maxWidth, size * 1.2, paint::kWhite);
-}
-
-gen::RgbImage renderGamesPage(const gen::RgbImage& backdrop) {
-    gen::Canvas canvas(backdrop);
-    cairo_t* cr = canvas.cr();
-    drawPageTitle(cr, "ORVANTA GAMES");
-    headingText(cr, "Orvanta supports many of\nthe top PC games, including:", 120, 380, 17);
-    // The stage: a wide, flat, dark violet ellipse.
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 318.5, 217.5);
-    cairo_scale(cr, 181.5, 52.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * 3.14159265358979);
-    cairo_restore(cr);
-    {
-        cairo_pattern_t* p = cairo_pattern_create_radial(318.5, 205, 10, 318.5, 217.5, 181.5);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.16, 0.05, 0.30);
-        cairo_pattern_add_color_stop_rgb(p, 0.7, 0.09, 0.02, 0.19);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.01, 0.12);
-        cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-    }
-    paint::setGold(cr, 165, 270, 0.0);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    bodyText(
-        cr,
-        "For the latest games information, read the Orvanta news every week, or visit the Orvanta web site "
-        "at www.orvanta.net",
-        300, 330, 13.5, 17);
-    drawButtonUnder(cr, {274, 399, 99, 22}, "RETURN");
-    return canvas.image();
 }
 
 } // namespace screens

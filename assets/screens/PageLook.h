@@ -30,8 +30,4 @@ double bodyText(cairo_t* cr, const std::string& text, double firstBaseline, doub
 double headingText(cairo_t* cr, const std::string& text, double firstBaseline, double maxWidth,
                    double size = 17);
 
-// The games page's picture (its stage is where the title animation runs).
-gen::RgbImage renderGamesPage(const gen::RgbImage& backdrop);
-inline constexpr gen::Rect kGamesStageFrame{165, 186, 306, 72}; // the title frames, at Image2's place
-
 } // namespace screens

@@ -4,6 +4,7 @@
 #include "gen/Quantiser.h"
 #include "screens/MenuArt.h"
 #include "screens/PageLook.h"
+#include "screens/Pages.h"
 
 namespace screens {
 

@@ -73,11 +73,8 @@ void drawTitleBand(cairo_t* cr) {
     cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
     cairo_fill(cr);
     roundedRect(cr, x, y, w, h, h / 2);
-    {
-        paint::Pattern p = paint::verticalGradient(y, y + h, Colour{0.62, 0.42, 0.92}, Colour{0.4, 0.18, 0.7},
-                                                   Colour{0.22, 0.07, 0.42});
-        cairo_set_source(cr, p.get());
-    }
+    paint::setSource(cr, paint::verticalGradient(y, y + h, Colour{0.62, 0.42, 0.92}, Colour{0.4, 0.18, 0.7},
+                                                 Colour{0.22, 0.07, 0.42}));
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.8, 0.68, 1.0);
     cairo_set_line_width(cr, 1);

@@ -9,6 +9,7 @@ Screens::Screens(platform::Platform& platform)
       wheregetorvanta(*this, sys, "wheregetorvanta"), installscrnsaver(*this, sys, "installscrnsaver"),
       gameslist(*this, sys, "gameslist"), jargon(*this, sys, "jargon"), credits(*this, sys, "credits"),
       TutorialMenu(*this, sys, "TutorialMenu"), setup(*this, sys, tutorial::kSetup),
-      setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3), setup4(*this, sys, tutorial::kSetup4) {}
+      setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3),
+      setup4(*this, sys, tutorial::kSetup4) {}
 
 } // namespace app

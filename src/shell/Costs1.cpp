@@ -1,6 +1,7 @@
 #include "shell/Costs1.h"
 
 #include "shell/InfoPage.h"
+#include "shell/MainMenu.h"
 
 namespace shell {
 
@@ -19,11 +20,12 @@ void Costs1::Form_Load() {
 
 void Costs1::Image1_MouseDown() {
     ui().Timer1.setEnabled(false);
-    InfoPage::CloseDrone(*this);
+    SendMci("close drone");
 }
 
 void Costs1::Image1_Click() {
-    InfoPage::ReturnToMenu(*this);
+    ResumeMenuSound(*this);
+    Unload();
 }
 
 } // namespace shell

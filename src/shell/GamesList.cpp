@@ -2,6 +2,8 @@
 
 #include "app/Screens.h"
 #include "shell/InfoPage.h"
+#include "shell/MainMenu.h"
+#include "shell/PictureSeries.h"
 #include "ui/CentreForm.h"
 
 namespace shell {
@@ -23,7 +25,7 @@ void GamesList::Form_Load() {
         TitlePics[static_cast<std::size_t>(n)] = LoadPicture(PicPath);
     }
     ui().Timer2.setEnabled(true);
-    InfoPage::PlayDrone(*this);
+    SendMci("play drone from 0");
     Show();
     screens().mainmenu.setMousePointer(platform::pointers::Arrow);
     ui().Timer1.setEnabled(true);
@@ -31,15 +33,15 @@ void GamesList::Form_Load() {
 }
 
 void GamesList::Timer1_Timer() {
-    FrameIndex = static_cast<std::int16_t>(FrameIndex % kTitleFrames + 1);
-    ui().Image2.setPicture(TitlePics[static_cast<std::size_t>(FrameIndex)]);
+    AnimateSeries(TitlePics, FrameIndex, ui().Image2);
 }
 
 void GamesList::Image1_Click() {
     ui().Timer1.setEnabled(false);
     ui().Timer2.setEnabled(false);
-    InfoPage::CloseDrone(*this);
-    InfoPage::ReturnToMenu(*this);
+    SendMci("close drone");
+    ResumeMenuSound(*this);
+    Unload();
 }
 
 } // namespace shell

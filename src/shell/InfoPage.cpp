@@ -21,7 +21,7 @@ void InfoPage::Load(ui::Form& page, platform::PictureBox& picture, platform::Tim
         loopTimer.setEnabled(true);
         OpenDrone(page);
     }
-    PlayDrone(page);
+    page.SendMci("play drone from 0");
     ui::CentreForm(page, picture);
     if (ending == Ending::Show)
         page.Show();
@@ -33,21 +33,8 @@ void InfoPage::OpenDrone(ui::Form& page) {
     page.SendMci(kDrone.openCommand(page.sys().process));
 }
 
-void InfoPage::PlayDrone(ui::Form& page) {
-    page.SendMci("play drone from 0");
-}
-
-void InfoPage::CloseDrone(ui::Form& page) {
-    page.SendMci("close drone");
-}
-
 void InfoPage::DroneLoop(ui::Form& page) {
     kDrone.tick(page.sys().mci, page.media, page.sys().process);
-}
-
-void InfoPage::ReturnToMenu(ui::Form& page) {
-    ResumeMenuSound(page);
-    page.Unload();
 }
 
 void InfoPage::StarSound(ui::Form& page) {

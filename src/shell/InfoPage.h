@@ -1,10 +1,9 @@
 #pragma once
 // The frame the six information pages share: the drone opened and played by the load in
 // the page's own order, sized and centred over the main menu, the drone loop on the page's
-// 100 ms timer, the pieces of the return to the main menu, and the star sound that two
-// pages play when they close. It holds no state: everything goes through the page's own
-// media fields. The pages' buttons and their split over mouse-down and click stay in the
-// pages.
+// 100 ms timer, and the star sound that two pages play when they close. It holds no state:
+// everything goes through the page's own media fields. The returns and the other buttons,
+// with their split over mouse-down and click, stay in the pages.
 
 #include "ui/Form.h"
 
@@ -27,15 +26,10 @@ public:
     static void Load(ui::Form& page, platform::PictureBox& picture, platform::Timer& loopTimer, Order order,
                      Ending ending);
 
-    // "Open <folder>\res\wav\drone.wav alias drone"
+    // "Open "<folder>\res\wav\drone.wav" alias drone"
     static void OpenDrone(ui::Form& page);
-    static void PlayDrone(ui::Form& page);
-    static void CloseDrone(ui::Form& page);
     // A tick of the loop timer: past 4730 ms the drone is closed, reopened and played.
     static void DroneLoop(ui::Form& page);
-
-    // The end of every return: the main menu gets its music back, then the page closes.
-    static void ReturnToMenu(ui::Form& page);
 
     // The unload of the two star pages: "wavfile" is never closed, so only the first
     // close in a run is heard.

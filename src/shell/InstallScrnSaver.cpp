@@ -1,6 +1,7 @@
 #include "shell/InstallScrnSaver.h"
 
 #include "shell/InfoPage.h"
+#include "shell/MainMenu.h"
 
 #include <iostream>
 
@@ -22,13 +23,14 @@ void InstallScrnSaver::Form_Load() {
 
 void InstallScrnSaver::Image1_Click() {
     ui().Timer1.setEnabled(false);
-    InfoPage::CloseDrone(*this);
-    InfoPage::ReturnToMenu(*this);
+    SendMci("close drone");
+    ResumeMenuSound(*this);
+    Unload();
 }
 
 void InstallScrnSaver::Image2_Click() {
     ui().Timer1.setEnabled(false);
-    InfoPage::CloseDrone(*this);
+    SendMci("close drone");
     const std::string path = ResPath("\\res\\ssaver\\setup.exe");
     std::string error;
     if (sys().process.start(path, &error)) return;

@@ -1,6 +1,7 @@
 #include "shell/Jargon.h"
 
 #include "shell/InfoPage.h"
+#include "shell/MainMenu.h"
 #include "ui/CentreForm.h"
 
 namespace shell {
@@ -22,7 +23,7 @@ void Jargon::Form_Load() {
     PicIcons = LoadPicture(ResPath("\\res\\menu\\jargon.bmp"));
     ui().Timer1.setEnabled(true);
     InfoPage::OpenDrone(*this);
-    InfoPage::PlayDrone(*this);
+    SendMci("play drone from 0");
 }
 
 void Jargon::Image1_Click() {
@@ -37,8 +38,9 @@ void Jargon::Image2_Click() {
 
 void Jargon::Image3_Click() {
     ui().Timer1.setEnabled(false);
-    InfoPage::CloseDrone(*this);
-    InfoPage::ReturnToMenu(*this);
+    SendMci("close drone");
+    ResumeMenuSound(*this);
+    Unload();
 }
 
 } // namespace shell

@@ -5,42 +5,75 @@
 #include "media/SoundLoop.h"
 #include "ui/CentreForm.h"
 
+#include <initializer_list>
+
 namespace shell {
 
 namespace {
 
 const media::SoundLoop kBackground{"backwav", "\\res\\wav\\start.wav", 43900, media::LoopMode::PlayAtZero};
 
-// The roll-over rule of each hot spot: the images it clears (bit i = Image(i+1)), and the
-// series timer it runs (1..7, 0 none); every other series timer is switched off, except
-// by the quit rule, which switches none.
-struct RollOver {
-    unsigned clears;
-    int timerOn;
-    bool switchesTimers;
+// The series and where each is shown: series timer n shows kSeries[n - 1].
+struct SeriesSlot {
+    PictureSeries MainMenu::*series;
+    int image;
 };
+constexpr std::array<SeriesSlot, 7> kSeries{{
+    {&MainMenu::CostsPics, 1},  // Timer1
+    {&MainMenu::WherePics, 2},  // Timer2
+    {&MainMenu::SaverPics, 3},  // Timer3
+    {&MainMenu::WhatPics, 4},   // Timer4
+    {&MainMenu::GamesPics, 5},  // Timer5
+    {&MainMenu::JargonPics, 6}, // Timer6
+    {&MainMenu::QsPics, 8},     // Timer7
+}};
 
-constexpr unsigned images(std::initializer_list<int> list) {
-    unsigned m = 0;
-    for (int i : list)
-        m |= 1u << (i - 1);
-    return m;
+// A set of images or of series timers, by number: bit n - 1 stands for number n.
+using Set = unsigned;
+constexpr Set only(std::initializer_list<int> numbers) {
+    Set s = 0;
+    for (int n : numbers)
+        s |= 1u << (n - 1);
+    return s;
+}
+constexpr Set range(int first, int last) {
+    Set s = 0;
+    for (int n = first; n <= last; ++n)
+        s |= 1u << (n - 1);
+    return s;
+}
+constexpr bool holds(Set s, int n) {
+    return (s >> (n - 1)) & 1u;
 }
 
-constexpr unsigned kAllButImage10 = images({1, 2, 3, 4, 5, 6, 7, 8, 9});
+enum class PutIn { Nothing, HiliteIntoImage9, QuitActIntoImage7 };
 
-const std::array<RollOver, 10> kRollOvers{{
-    {kAllButImage10 & ~images({1}), 1, true},
-    {kAllButImage10 & ~images({2}), 2, true},
-    {kAllButImage10 & ~images({3}), 3, true},
-    {kAllButImage10 & ~images({4}), 4, true},
-    {kAllButImage10 & ~images({5}), 5, true},
-    {kAllButImage10 & ~images({6}), 6, true},
-    {images({1, 2, 3, 4, 6, 8}), 0, false}, // quit: leaves Image5 and Image9 as they are
-    {images({1, 2, 3, 4, 5, 6, 7}), 7, true},
-    {images({1, 2, 3, 4, 5, 6, 7}), 7, true},
-    {images({1, 2, 3, 4, 5, 6, 7}), 7, true},
+// One mouse-move rule: the images it clears, the picture it puts in, the series timers it
+// switches on and off. Every rule loads PicBlank again first.
+struct RollOverRule {
+    Set cleared;
+    PutIn put;
+    Set timersOn;
+    Set timersOff;
+};
+
+// By the control under the mouse: Picture1 (the background), then Image1 .. Image10.
+// clang-format off
+const std::array<RollOverRule, 11> kRollOvers{{
+    // images cleared           picture put in            timer on   timers off
+    {range(1, 9),               PutIn::Nothing,           0,         range(1, 7)},               // Picture1
+    {range(2, 9),               PutIn::Nothing,           only({1}), range(2, 7)},               // Image1 costs
+    {only({1}) | range(3, 9),   PutIn::Nothing,           only({2}), only({1}) | range(3, 7)},   // Image2 where
+    {range(1, 2) | range(4, 9), PutIn::Nothing,           only({3}), range(1, 2) | range(4, 7)}, // Image3 saver
+    {range(1, 3) | range(5, 9), PutIn::Nothing,           only({4}), range(1, 3) | range(5, 7)}, // Image4 what is
+    {range(1, 4) | range(6, 9), PutIn::Nothing,           only({5}), range(1, 4) | range(6, 7)}, // Image5 games
+    {range(1, 5) | range(7, 9), PutIn::Nothing,           only({6}), range(1, 5) | only({7})},   // Image6 jargon
+    {only({1, 2, 3, 4, 6, 8}),  PutIn::QuitActIntoImage7, 0,         0},                         // Image7 quit
+    {range(1, 7),               PutIn::HiliteIntoImage9,  only({7}), range(1, 6)},               // Image8 tutorial
+    {range(1, 7),               PutIn::HiliteIntoImage9,  only({7}), range(1, 6)},               // Image9 tutorial
+    {range(1, 7),               PutIn::HiliteIntoImage9,  only({7}), range(1, 6)},               // Image10 tutorial
 }};
+// clang-format on
 
 } // namespace
 
@@ -52,15 +85,14 @@ std::unique_ptr<ui::ControlSet> MainMenu::createControls() {
         platform::Image& img = c->image(n);
         img.onMouseDown = [this, n](const platform::MouseArgs&) { HotSpot_MouseDown(n); };
         img.onClick = [this, n] { HotSpot_Click(n); };
-        img.onMouseMove = [this, n](const platform::MouseArgs&) { Image_MouseMove(n); };
+        img.onMouseMove = [this, n](const platform::MouseArgs&) { HotSpot_MouseMove(n); };
     }
-    c->Timer1.onTick = [this] { AnimateSeries(CostsPics, ui().image(1)); };
-    c->Timer2.onTick = [this] { AnimateSeries(WherePics, ui().image(2)); };
-    c->Timer3.onTick = [this] { AnimateSeries(SaverPics, ui().image(3)); };
-    c->Timer4.onTick = [this] { AnimateSeries(WhatPics, ui().image(4)); };
-    c->Timer5.onTick = [this] { AnimateSeries(GamesPics, ui().image(5)); };
-    c->Timer6.onTick = [this] { AnimateSeries(JargonPics, ui().image(6)); };
-    c->Timer7.onTick = [this] { AnimateSeries(QsPics, ui().image(8)); };
+    for (int n = 1; n <= 7; ++n) {
+        const SeriesSlot slot = kSeries[static_cast<std::size_t>(n - 1)];
+        c->seriesTimer(n).onTick = [this, slot] {
+            AnimateSeries(this->*slot.series, ui().image(slot.image));
+        };
+    }
     c->Timer8.onTick = [this] { Timer8_Timer(); };
     return c;
 }
@@ -152,35 +184,29 @@ void MainMenu::Timer8_Timer() {
     kBackground.tick(sys().mci, media, sys().process);
 }
 
-void MainMenu::AnimateSeries(PictureSeries& series, platform::Image& image) {
-    // Before the preload the holders are empty: the counter moves and the image shows nothing.
-    series.FrameIndex = static_cast<std::int16_t>(series.FrameIndex % series.count() + 1);
-    image.setPicture(series.frames[static_cast<std::size_t>(series.FrameIndex)]);
-}
-
-void MainMenu::Image_MouseMove(int image) {
-    const RollOver& rule = kRollOvers[static_cast<std::size_t>(image - 1)];
-    MainMenuControls& c = ui();
-    PicBlank = LoadPicture("");
-    for (int n = 1; n <= 9; ++n)
-        if (rule.clears & (1u << (n - 1))) c.image(n).setPicture(PicBlank);
-    if (image >= 8) c.image(9).setPicture(PicHilite);
-    if (image == 7) {
-        PicQuitAct = LoadPicture(ResPath("\\res\\buts\\quitact.bmp"));
-        c.image(7).setPicture(PicQuitAct);
-    }
-    if (!rule.switchesTimers) return;
-    for (int n = 1; n <= 7; ++n)
-        c.seriesTimer(n).setEnabled(n == rule.timerOn);
+void MainMenu::HotSpot_MouseMove(int image) {
+    RollOver(image);
 }
 
 void MainMenu::Picture1_MouseMove() {
+    RollOver(0);
+}
+
+void MainMenu::RollOver(int control) {
+    const RollOverRule& rule = kRollOvers[static_cast<std::size_t>(control)];
     MainMenuControls& c = ui();
     PicBlank = LoadPicture("");
     for (int n = 1; n <= 9; ++n)
-        c.image(n).setPicture(PicBlank);
-    for (int n = 1; n <= 7; ++n)
-        c.seriesTimer(n).setEnabled(false);
+        if (holds(rule.cleared, n)) c.image(n).setPicture(PicBlank);
+    if (rule.put == PutIn::HiliteIntoImage9) c.image(9).setPicture(PicHilite);
+    if (rule.put == PutIn::QuitActIntoImage7) {
+        PicQuitAct = LoadPicture(ResPath("\\res\\buts\\quitact.bmp"));
+        c.image(7).setPicture(PicQuitAct);
+    }
+    for (int n = 1; n <= 7; ++n) {
+        if (holds(rule.timersOn, n)) c.seriesTimer(n).setEnabled(true);
+        if (holds(rule.timersOff, n)) c.seriesTimer(n).setEnabled(false);
+    }
 }
 
 void ResumeMenuSound(ui::Form& caller, bool timerFirst) {

@@ -4,12 +4,11 @@
 // the medallions, and the background music looped by Timer8. A press on any hot spot stops
 // the music; the screens that hand the menu back resume it with ResumeMenuSound.
 
+#include "shell/PictureSeries.h"
 #include "ui/Form.h"
 
-#include <memory>
-
 #include <array>
-#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace shell {
@@ -21,16 +20,16 @@ struct HotSpot {
 };
 
 inline constexpr std::array<HotSpot, 10> kHotSpots{{
-    {6315, 105, 1785, 1575, false},  // costs medallion
-    {7095, 2370, 1680, 1575, false}, // where-to-get medallion
-    {6270, 4830, 1635, 1740, false}, // screensaver medallion
-    {1710, 4890, 1590, 1650, false}, // what-is medallion
-    {810, 2385, 1740, 1545, true},   // games medallion
-    {1725, 90, 1740, 1605, false},   // jargon medallion
-    {4605, 6435, 585, 600, false},   // quit button
-    {3495, 2100, 2655, 555, true},   // band across the robot's shoulders
-    {3500, 920, 2310, 720, true},    // arc of title words
-    {3975, 2430, 1875, 3300, true},  // robot's body
+    {6315, 105, 1785, 1575, false},  // Image1: costs medallion, shows costs1
+    {7095, 2370, 1680, 1575, false}, // Image2: where-to-get medallion, shows wheregetorvanta
+    {6270, 4830, 1635, 1740, false}, // Image3: screensaver medallion, shows installscrnsaver
+    {1710, 4890, 1590, 1650, false}, // Image4: what-is medallion, shows whatsorvanta1
+    {810, 2385, 1740, 1545, true},   // Image5: games medallion, shows gameslist
+    {1725, 90, 1740, 1605, false},   // Image6: jargon medallion, shows jargon
+    {4605, 6435, 585, 600, false},   // Image7: quit button, shows credits
+    {3495, 2100, 2655, 555, true},   // Image8: band across the robot's shoulders, shows TutorialMenu
+    {3500, 920, 2310, 720, true},    // Image9: arc of title words, shows TutorialMenu
+    {3975, 2430, 1875, 3300, true},  // Image10: robot's body, shows TutorialMenu
 }};
 
 struct MainMenuControls : ui::ControlSet {
@@ -58,14 +57,6 @@ struct MainMenuControls : ui::ControlSet {
     }
 };
 
-// A preloaded picture series shown in turn by one timer; its counter is never reset.
-struct PictureSeries {
-    explicit PictureSeries(int n) : frames(static_cast<std::size_t>(n) + 1) {}
-    std::vector<platform::Picture> frames; // holders 1..N; [0] unused
-    std::int16_t FrameIndex = 0;
-    int count() const { return static_cast<int>(frames.size()) - 1; }
-};
-
 class MainMenu final : public ui::Screen<MainMenuControls> {
 public:
     using Screen::Screen;
@@ -73,7 +64,7 @@ public:
     // Members other screens touch.
     platform::Timer& Timer8();
 
-    // Roll-over series: costs, where, saver, what, games, jargon, robot band.
+    // Roll-over series, shown by Timer1 .. Timer7 in Image1 .. Image6 and Image8.
     PictureSeries CostsPics{12}, WherePics{12}, SaverPics{12}, WhatPics{3}, GamesPics{23}, JargonPics{23},
         QsPics{12};
     platform::Picture PicBlank, PicQuitAct, PicHilite;
@@ -86,14 +77,16 @@ private:
     void Preload();
     void HotSpot_MouseDown(int image);
     void HotSpot_Click(int image);
-    void Timer8_Timer();
-    void Image_MouseMove(int image);
+    void HotSpot_MouseMove(int image);
     void Picture1_MouseMove();
-    void AnimateSeries(PictureSeries& series, platform::Image& image);
+    // The mouse-move rule of the control under the mouse: 0 Picture1, else that image.
+    void RollOver(int control);
+    void Timer8_Timer();
 };
 
 // Gives the main menu its background music back through the calling screen's fields:
-// reopens "backwav" and switches the menu's loop timer on; the next tick plays it from 0.
+// reopens "backwav" and switches the menu's loop timer on (timerFirst: in the other order);
+// the next tick plays it from 0.
 void ResumeMenuSound(ui::Form& caller, bool timerFirst = false);
 
 } // namespace shell

@@ -21,9 +21,9 @@ void Orvanta1::Picture1_Click() {
     Unload();
 }
 
+// A key does what a click does.
 void Orvanta1::Picture1_KeyDown() {
-    SendMci("Close VidClip");
-    Unload();
+    Picture1_Click();
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/WhatsOrvanta1.h"
 
 #include "shell/InfoPage.h"
+#include "shell/MainMenu.h"
 
 namespace shell {
 
@@ -21,9 +22,10 @@ void WhatsOrvanta1::Form_Unload() {
 }
 
 void WhatsOrvanta1::Image1_Click() {
-    InfoPage::CloseDrone(*this);
+    SendMci("close drone");
     ui().Timer1.setEnabled(false);
-    InfoPage::ReturnToMenu(*this);
+    ResumeMenuSound(*this);
+    Unload();
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/WhereGetOrvanta.h"
 
 #include "shell/InfoPage.h"
+#include "shell/MainMenu.h"
 
 namespace shell {
 
@@ -24,12 +25,13 @@ void WhereGetOrvanta::Form_Unload() {
 
 // Timer1 stops with the page.
 void WhereGetOrvanta::Image1_Click() {
-    InfoPage::CloseDrone(*this);
-    InfoPage::ReturnToMenu(*this);
+    SendMci("close drone");
+    ResumeMenuSound(*this);
+    Unload();
 }
 
 void WhereGetOrvanta::Image2_Click() {
-    InfoPage::CloseDrone(*this);
+    SendMci("close drone");
     End();
 }
 

@@ -107,7 +107,7 @@ private:
 };
 
 // A lesson screen with its own control set C, built as C(sys, name) with the built-in
-// picture C::kPicture in Picture1.
+// picture C::kPicture in Picture1 (none where kPicture is null: the load puts one there).
 template <class C> class LessonScreen : public Lesson {
 public:
     using Lesson::Lesson;
@@ -119,7 +119,7 @@ protected:
 private:
     std::unique_ptr<LessonControls> createLessonControls() final {
         auto c = std::make_unique<C>(sys(), name());
-        c->Picture1.setPicture(BuiltinPicture(C::kPicture));
+        if constexpr (C::kPicture != nullptr) c->Picture1.setPicture(BuiltinPicture(C::kPicture));
         return c;
     }
     Timeline LessonSteps(LessonControls& c) final { return Steps(static_cast<C&>(c)); }

@@ -19,7 +19,8 @@ struct Entry {
     Resolve screen; // null: not in the program yet
 };
 
-// In closing order: noticeboard2 before newprop, which its unload shows.
+// In closing order: noticeboard2 before newprop, which its unload shows. A lesson screen
+// joins by becoming a member of app::Screens and taking the place of its null here.
 const std::array<Entry, 28> kEntries{{
     {"setup3", member<&app::Screens::setup3>},
     {"setup4", member<&app::Screens::setup4>},

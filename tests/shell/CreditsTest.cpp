@@ -47,6 +47,45 @@ std::string escapeRegex(const std::string& text) {
     return out;
 }
 
+// Prints each command once it has returned, with the screen on top, whether the main menu
+// is loaded and how deep in handlers the thread is; a blocking play also says how long it
+// held the thread.
+void reportCommands(Harness& h, long long applause) {
+    h.mci.observer = [&h, applause, previous = h.now()](std::string_view text, std::string_view,
+                                                        std::uint32_t) mutable {
+        platform::Window* top = h.display.topmost();
+        std::string line = "sent: " + std::string(text) + " | top " + (top ? top->name() : "none") +
+                           " menu " + (h.screens->mainmenu.loaded() ? "loaded" : "closed") + " in handler " +
+                           std::to_string(h.loop.handlerDepth());
+        if (text == "play clap from 0 wait") {
+            long long waited = h.now() - previous;
+            line += applause > 0 && waited >= applause - 1 && waited <= applause + 1
+                        ? " for the whole applause"
+                        : " for " + std::to_string(waited);
+        }
+        previous = h.now();
+        std::fprintf(stderr, "%s\n", line.c_str());
+    };
+}
+
+// The quit as the credits' load runs it; what the applause's play says of its length and
+// what the media interface said of the applause's file go in as given.
+std::string quitSequence(const Harness& h, const std::string& applause, const std::string& fileMessage = {}) {
+    return escapeRegex("sent: close backwav | top mainmenu menu loaded in handler 1\n" + fileMessage +
+                       "sent: " + h.withFolder("Open \"{F}\\res\\wav\\credwav.wav\" alias clap") +
+                       " | top mainmenu menu loaded in handler 1\n"
+                       "sent: close click | top credits menu loaded in handler 1\n"
+                       "sent: close backwav | top credits menu loaded in handler 1\n"
+                       "sent: close click | top credits menu loaded in handler 1\n"
+                       "sent: play clap from 0 wait | top credits menu closed in handler 1 " +
+                       applause +
+                       "\n"
+                       "sent: close clap | top credits menu closed in handler 1\n"
+                       "sent: close clap | top credits menu closed in handler 1\n"
+                       "process ended with status 0\n") +
+           "$";
+}
+
 TEST_F(ShellTest, QuitShowsTheCreditsPlaysTheApplauseAndEndsWithNoUnload) {
     const long long applause = waveLengthMs(Harness::buildFolder() + "/res/wav/credwav.wav");
     ASSERT_GE(applause, 3000) << "credwav.wav should hold 3 to 5 seconds of applause";
@@ -56,22 +95,7 @@ TEST_F(ShellTest, QuitShowsTheCreditsPlaysTheApplauseAndEndsWithNoUnload) {
 
     EXPECT_EXIT(
         {
-            // Each command is reported once it has returned: a blocking play reports its end.
-            platform::Millis previous = h.now();
-            h.mci.observer = [&](std::string_view text, std::string_view, std::uint32_t) {
-                platform::Window* top = h.display.topmost();
-                std::string line = "sent: " + std::string(text) + " | top " + (top ? top->name() : "none") +
-                                   " menu " + (menu().loaded() ? "loaded" : "closed") + " in handler " +
-                                   std::to_string(h.loop.handlerDepth());
-                if (text == "play clap from 0 wait") {
-                    long long waited = h.now() - previous;
-                    line += waited >= applause - 1 && waited <= applause + 1
-                                ? " for the whole applause"
-                                : " for " + std::to_string(waited);
-                }
-                previous = h.now();
-                std::fprintf(stderr, "%s\n", line.c_str());
-            };
+            reportCommands(h, applause);
             platform::Point quit = Harness::centre(hotSpot(7));
             h.move(quit.x, quit.y);
             h.click(quit.x, quit.y);
@@ -82,20 +106,27 @@ TEST_F(ShellTest, QuitShowsTheCreditsPlaysTheApplauseAndEndsWithNoUnload) {
             std::fprintf(stderr, "the click returned\n");
             std::exit(3);
         },
+        ::testing::ExitedWithCode(0), quitSequence(h, "for the whole applause"));
+}
+
+// Without the applause its play returns at once: the credits flash up and the program ends.
+class WithoutApplause : public ShellTest {
+protected:
+    WithoutApplause() : ShellTest({"res/wav/credwav.wav"}) {}
+};
+
+TEST_F(WithoutApplause, TheProgramEndsRightAfterTheCreditsAreShown) {
+    openMenu();
+    EXPECT_EXIT(
+        {
+            reportCommands(h, 0);
+            h.clickOn(hotSpot(7));
+            h.run(1);
+            std::exit(3);
+        },
         ::testing::ExitedWithCode(0),
-        escapeRegex(
-            "sent: close backwav | top mainmenu menu loaded in handler 1\n"
-            "sent: " +
-            h.withFolder("Open \"{F}\\res\\wav\\credwav.wav\" alias clap") +
-            " | top mainmenu menu loaded in handler 1\n"
-            "sent: close click | top credits menu loaded in handler 1\n"
-            "sent: close backwav | top credits menu loaded in handler 1\n"
-            "sent: close click | top credits menu loaded in handler 1\n"
-            "sent: play clap from 0 wait | top credits menu closed in handler 1 for the whole applause\n"
-            "sent: close clap | top credits menu closed in handler 1\n"
-            "sent: close clap | top credits menu closed in handler 1\n"
-            "process ended with status 0\n") +
-            "$");
+        quitSequence(h, "for 0",
+                     h.withFolder("orvanta: media file not found: {F}\\res\\wav\\credwav.wav\n")));
 }
 
 TEST_F(ShellTest, CreditsStandCentredAloneOnTheBackdropDuringTheApplause) {

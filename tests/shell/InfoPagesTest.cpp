@@ -1,19 +1,24 @@
-// The information pages: the drone loop, the split return of the costs page, the star
-// sound of the two star pages, and the two installer buttons.
+// The information pages: the drone loop of every page, the split return of the costs page,
+// the star sound of the two star pages, the two installer buttons, and the shared drone.
 
 #include "shell/ShellFixture.h"
 
 #include "app/Screens.h"
+#include "tutorial/LessonScreens.h"
 
 #include <cstdio>
 
 namespace shell_test {
 namespace {
 
-TEST_F(ShellTest, CostsDroneStartsAgainEvery4730To4830ms) {
+// Every page's drone loop: between the restarts only the position is asked; a restart
+// closes, opens and plays at once, 4730 to 4830 ms after the previous start.
+class DroneLoop : public ShellTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(DroneLoop, StartsAgainEvery4730To4830ms) {
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(1);
+    clickHotSpot(GetParam().hotSpot);
     h.run(10000);
 
     std::vector<SentCommand> plays = sent(mark, "play drone from 0");
@@ -22,7 +27,6 @@ TEST_F(ShellTest, CostsDroneStartsAgainEvery4730To4830ms) {
         EXPECT_GE(plays[i].at - plays[i - 1].at, 4730);
         EXPECT_LE(plays[i].at - plays[i - 1].at, 4830);
     }
-    // Between the restarts only the position is asked; a restart closes, opens and plays at once.
     std::vector<std::string> drone = naming(mark, "drone");
     std::vector<std::string> expected{openDrone(), "play drone from 0"};
     for (int restart = 0; restart < 2; ++restart) {
@@ -33,6 +37,8 @@ TEST_F(ShellTest, CostsDroneStartsAgainEvery4730To4830ms) {
     drone.resize(std::min(drone.size(), expected.size()));
     EXPECT_EQ(drone, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, DroneLoop, ::testing::ValuesIn(kPages), pageName);
 
 TEST_F(ShellTest, CostsReturnStopsTheDroneOnThePressAndLeavesOnlyWithTheClick) {
     openMenu();
@@ -86,15 +92,114 @@ TEST_F(ShellTest, StarSoundIsHeardAtTheFirstCloseOfAStarPageOnly) {
     EXPECT_EQ(position("wavfile"), end) << "the plain play of a sound at its end plays nothing";
 }
 
-TEST_F(ShellTest, StarPageUnloadedByAnotherScreenPlaysTheStarAndSwitchesTheMusicLoopOn) {
+// The tutorial's close-all closes the two star pages when they are open: their unload plays
+// the star and switches the menu's music loop on, but nothing closes the drone, which plays
+// on with no loop left; a page that is not open is not touched.
+struct CloseAllCase {
+    const char* name;
+    int hotSpot; // 0: no page open
+    bool musicLoopBefore;
+    friend void PrintTo(const CloseAllCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CloseAll : public ShellTest, public ::testing::WithParamInterface<CloseAllCase> {};
+
+TEST_P(CloseAll, StarPagesPlayTheStarAndSwitchTheMusicLoopOn) {
+    const CloseAllCase& c = GetParam();
     openMenu();
-    clickHotSpot(2);
-    ASSERT_FALSE(menu().Timer8().enabled());
+    if (c.hotSpot) {
+        clickHotSpot(c.hotSpot);
+        h.run(1000);
+    } else if (!c.musicLoopBefore) {
+        pressAndReleaseElsewhere(hotSpot(1), menuBackground());
+    }
+    ASSERT_EQ(menu().Timer8().enabled(), c.musicLoopBefore);
     std::size_t mark = h.mark();
-    s().wheregetorvanta.Unload();
+    tutorial::CloseAllLessons(s());
+
+    if (!c.hotSpot) {
+        EXPECT_TRUE(h.since(mark).empty());
+        EXPECT_EQ(menu().Timer8().enabled(), c.musicLoopBefore);
+        return;
+    }
+    EXPECT_FALSE(s().whatsorvanta1.loaded() || s().wheregetorvanta.loaded());
     std::vector<std::string> unload{openStar(), "play wavfile"};
     EXPECT_EQ(h.since(mark), unload) << "no close drone and no reopening of the music";
     EXPECT_TRUE(menu().Timer8().enabled());
+    long long drone = position("drone");
+    h.run(1000);
+    EXPECT_EQ(position("drone"), drone + 1000) << "the drone plays on";
+    EXPECT_FALSE(first(mark, "close drone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CloseAll,
+    ::testing::Values(CloseAllCase{"NoPageMusicOn", 0, true}, CloseAllCase{"NoPageMusicOff", 0, false},
+                      CloseAllCase{"whatsorvanta1", 4, false}, CloseAllCase{"wheregetorvanta", 2, false}),
+    [](const ::testing::TestParamInfo<CloseAllCase>& info) { return std::string(info.param.name); });
+
+// Two pages open at once share the one drone: the second page's open fails and its play
+// starts the shared sound again; a return on either closes it for both, and the other
+// page's loop then asks after a closed alias, which changes nothing.
+TEST_F(ShellTest, TwoPagesOpenAtOnceShareTheDrone) {
+    openMenu();
+    clickHotSpot(1);
+    h.run(1000);
+    std::size_t mark = h.mark();
+    s().whatsorvanta1.Show(); // as the menu's click on its hot spot does
+    auto open = first(mark, openDrone());
+    auto play = first(mark, "play drone from 0");
+    ASSERT_TRUE(open && play);
+    EXPECT_NE(open->result, 0u) << "costs1 holds the drone";
+    EXPECT_EQ(play->result, 0u);
+    EXPECT_EQ(position("drone"), 0) << "the shared drone starts again";
+
+    h.run(6000);
+    EXPECT_EQ(sent(mark, "play drone from 0").size(), 2u) << "the load's play and one restart";
+    EXPECT_EQ(sent(mark, "close drone").size(), 1u);
+
+    click(s().whatsorvanta1.ui().Image1);
+    EXPECT_FALSE(s().whatsorvanta1.loaded());
+    mark = h.mark();
+    h.run(6000);
+    EXPECT_TRUE(s().costs1.loaded() && s().costs1.ui().Timer1.enabled());
+    for (const std::string& t : naming(mark, "drone"))
+        EXPECT_EQ(t, "status drone position");
+    EXPECT_GE(naming(mark, "drone").size(), 59u);
+}
+
+// A missing drone makes every tick of the page's loop ask after a closed alias: nothing
+// more is sent, and the page and its return work as ever.
+class WithoutDrone : public ShellTest {
+protected:
+    WithoutDrone() : ShellTest({"res/wav/drone.wav"}) {}
+};
+
+TEST_F(WithoutDrone, ThePageLoopChangesNothing) {
+    openMenu();
+    clickHotSpot(1);
+    std::size_t mark = h.mark();
+    h.run(10000);
+    std::vector<std::string> drone = naming(mark, "drone");
+    EXPECT_EQ(drone.size(), 100u);
+    for (const std::string& t : drone)
+        EXPECT_EQ(t, "status drone position");
+    click(s().costs1.ui().Image1);
+    h.run(200);
+    EXPECT_FALSE(s().costs1.loaded());
+    EXPECT_TRUE(first(mark, "play backwav from 0"));
+}
+
+// A drone shorter than the loop point plays once per opening: its position stops below
+// the threshold and the loop never starts it again.
+TEST_F(ShellTest, DroneShorterThanTheLoopPointPlaysOncePerOpening) {
+    h.audio.setLength("drone.wav", 3000);
+    openMenu();
+    std::size_t mark = h.mark();
+    clickHotSpot(1);
+    h.run(10000);
+    EXPECT_EQ(sent(mark, "play drone from 0").size(), 1u);
+    EXPECT_TRUE(sent(mark, "close drone").empty());
 }
 
 TEST_F(ShellTest, ScreensaverInstallerStartsAtEachClickAndThePageStaysSilent) {

@@ -5,6 +5,7 @@
 
 #include "app/Screens.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace shell_test {
@@ -58,6 +59,17 @@ TEST_F(ShellTest, MusicLoopPlaysAtZeroWaitsAndReopensAt43900WithoutPlaying) {
     EXPECT_EQ(h.commands[close + 2].reply, "0");
 }
 
+// A background sound shorter than the loop point plays once: its position stands at its
+// end, which is neither 0 nor the threshold, so the loop neither plays nor reopens it.
+TEST_F(ShellTest, MusicShorterThanTheLoopPointPlaysOnceAndStaysSilent) {
+    h.audio.setLength("start.wav", 3000);
+    openMenu();
+    h.run(50000);
+    EXPECT_EQ(sent(0, "play backwav from 0").size(), 1u);
+    EXPECT_TRUE(sent(0, "close backwav").empty());
+    EXPECT_EQ(position("backwav"), 3000);
+}
+
 // A press released outside its hot spot: the music stops and stays off, no page opens,
 // and the press on the games medallion or a tutorial hot spot leaves the hourglass.
 class PressReleasedOutside : public ShellTest, public ::testing::WithParamInterface<int> {};
@@ -89,16 +101,24 @@ TEST_P(PressReleasedOutside, StopsTheMusicAndOpensNothing) {
 
 INSTANTIATE_TEST_SUITE_P(HotSpots, PressReleasedOutside, ::testing::Range(1, 11));
 
+// The three tutorial hot spots: each press stops the music, each click shows the tutorial
+// menu over the main menu.
+class TutorialHotSpot : public ShellTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorialHotSpot, ShowsTheTutorialMenu) {
+    openMenu();
+    std::size_t mark = h.mark();
+    clickHotSpot(GetParam());
+    EXPECT_TRUE(s().TutorialMenu.loaded() && s().TutorialMenu.Visible());
+    EXPECT_EQ(h.since(mark).front(), "close backwav");
+    EXPECT_FALSE(menu().Timer8().enabled());
+    EXPECT_TRUE(menu().loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(HotSpots, TutorialHotSpot, ::testing::Values(8, 9, 10));
+
 // Every page's load opens and plays the drone over the centred page; its return gives the
 // menu its music back from the beginning at the first tick of Timer8.
-struct PageCase {
-    const char* name;
-    int hotSpot;
-    std::function<ui::Form&(app::Screens&)> page;
-    std::function<const platform::Control&(app::Screens&)> returnButton;
-    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
-};
-
 class PageReturn : public ShellTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
@@ -137,24 +157,77 @@ TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageReturn,
-    ::testing::Values(
-        PageCase{"costs1", 1, [](app::Screens& s) -> ui::Form& { return s.costs1; },
-                 [](app::Screens& s) -> const platform::Control& { return s.costs1.ui().Image1; }},
-        PageCase{"wheregetorvanta", 2, [](app::Screens& s) -> ui::Form& { return s.wheregetorvanta; },
-                 [](app::Screens& s) -> const platform::Control& { return s.wheregetorvanta.ui().Image1; }},
-        PageCase{"installscrnsaver", 3, [](app::Screens& s) -> ui::Form& { return s.installscrnsaver; },
-                 [](app::Screens& s) -> const platform::Control& { return s.installscrnsaver.ui().Image1; }},
-        PageCase{"whatsorvanta1", 4, [](app::Screens& s) -> ui::Form& { return s.whatsorvanta1; },
-                 [](app::Screens& s) -> const platform::Control& { return s.whatsorvanta1.ui().Image1; }},
-        PageCase{"gameslist", 5, [](app::Screens& s) -> ui::Form& { return s.gameslist; },
-                 [](app::Screens& s) -> const platform::Control& { return s.gameslist.ui().Image1; }},
-        PageCase{"jargon", 6, [](app::Screens& s) -> ui::Form& { return s.jargon; },
-                 [](app::Screens& s) -> const platform::Control& { return s.jargon.ui().Image3; }}),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PageReturn, ::testing::ValuesIn(kPages), pageName);
 
 // ---- roll-overs
+
+// Each mouse-move rule, read off the table of rules: which images it clears, which picture
+// it puts in, which series timers it switches on and off. Every image starts out showing a
+// marker picture, and the timers start all on and then all off, so that an image or a timer
+// a rule leaves alone shows as left alone.
+struct RollOverRule {
+    const char* over;
+    int image; // 0: the menu's bare background
+    std::vector<int> cleared;
+    int putInto; // 0: no picture put in
+    std::vector<int> timersOn, timersOff;
+    friend void PrintTo(const RollOverRule& r, std::ostream* os) { *os << r.over; }
+};
+
+class RollOverRules : public ShellTest, public ::testing::WithParamInterface<RollOverRule> {};
+
+TEST_P(RollOverRules, ClearPutAndSwitchAsTheTableSays) {
+    const RollOverRule& r = GetParam();
+    openMenu();
+    const platform::Picture marker = menu().WhatPics.frames[1];
+    ASSERT_TRUE(marker);
+    platform::Point at = r.image ? Harness::centre(hotSpot(r.image)) : menuBackground();
+    for (bool timersBefore : {true, false}) {
+        SCOPED_TRACE(timersBefore ? "timers on before" : "timers off before");
+        for (int n = 1; n <= 10; ++n)
+            hotSpot(n).setPicture(marker);
+        for (int n = 1; n <= 7; ++n)
+            menu().ui().seriesTimer(n).setEnabled(timersBefore);
+        h.move(at.x, at.y);
+        h.run(1);
+        at.x += 1; // the next round's move is a move again
+
+        for (int n = 1; n <= 10; ++n) {
+            const bool cleared = std::find(r.cleared.begin(), r.cleared.end(), n) != r.cleared.end();
+            const platform::Picture& shown = hotSpot(n).picture();
+            if (n == r.putInto)
+                EXPECT_EQ(shown, n == 9 ? menu().PicHilite : menu().PicQuitAct) << "Image" << n;
+            else if (cleared)
+                EXPECT_FALSE(shown) << "Image" << n;
+            else
+                EXPECT_EQ(shown, marker) << "Image" << n << " is left alone";
+        }
+        if (r.putInto) {
+            EXPECT_TRUE(hotSpot(r.putInto).picture());
+        }
+        for (int n = 1; n <= 7; ++n) {
+            bool expected = timersBefore;
+            if (std::find(r.timersOn.begin(), r.timersOn.end(), n) != r.timersOn.end()) expected = true;
+            if (std::find(r.timersOff.begin(), r.timersOff.end(), n) != r.timersOff.end()) expected = false;
+            EXPECT_EQ(menu().ui().seriesTimer(n).enabled(), expected) << "Timer" << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RollOverRules,
+    ::testing::Values(RollOverRule{"Image1", 1, {2, 3, 4, 5, 6, 7, 8, 9}, 0, {1}, {2, 3, 4, 5, 6, 7}},
+                      RollOverRule{"Image2", 2, {1, 3, 4, 5, 6, 7, 8, 9}, 0, {2}, {1, 3, 4, 5, 6, 7}},
+                      RollOverRule{"Image3", 3, {1, 2, 4, 5, 6, 7, 8, 9}, 0, {3}, {1, 2, 4, 5, 6, 7}},
+                      RollOverRule{"Image4", 4, {1, 2, 3, 5, 6, 7, 8, 9}, 0, {4}, {1, 2, 3, 5, 6, 7}},
+                      RollOverRule{"Image5", 5, {1, 2, 3, 4, 6, 7, 8, 9}, 0, {5}, {1, 2, 3, 4, 6, 7}},
+                      RollOverRule{"Image6", 6, {1, 2, 3, 4, 5, 7, 8, 9}, 0, {6}, {1, 2, 3, 4, 5, 7}},
+                      RollOverRule{"Image7", 7, {1, 2, 3, 4, 6, 8}, 7, {}, {}},
+                      RollOverRule{"Image8", 8, {1, 2, 3, 4, 5, 6, 7}, 9, {7}, {1, 2, 3, 4, 5, 6}},
+                      RollOverRule{"Image9", 9, {1, 2, 3, 4, 5, 6, 7}, 9, {7}, {1, 2, 3, 4, 5, 6}},
+                      RollOverRule{"Image10", 10, {1, 2, 3, 4, 5, 6, 7}, 9, {7}, {1, 2, 3, 4, 5, 6}},
+                      RollOverRule{"Picture1", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, {}, {1, 2, 3, 4, 5, 6, 7}}),
+    [](const ::testing::TestParamInfo<RollOverRule>& info) { return std::string(info.param.over); });
 
 TEST_F(ShellTest, FirstRollOverShowsFrameTwoAndASeriesResumesWhereItStopped) {
     openMenu();
@@ -179,6 +252,24 @@ TEST_F(ShellTest, FirstRollOverShowsFrameTwoAndASeriesResumesWhereItStopped) {
     h.moveTo(hotSpot(1));
     h.run(51);
     EXPECT_EQ(hotSpot(1).picture(), costs.frames[5]);
+}
+
+// Without the greeting the load reaches its pass of pending events before any series timer
+// is due: no tick there, so the first roll-over begins with frame 1.
+class WithoutGreeting : public ShellTest {
+protected:
+    WithoutGreeting() : ShellTest({"res/speech/swg.wav"}) {}
+};
+
+TEST_F(WithoutGreeting, FirstRollOverBeginsWithFrameOne) {
+    openMenu();
+    shell::PictureSeries& costs = menu().CostsPics;
+    EXPECT_EQ(costs.FrameIndex, 0);
+    EXPECT_TRUE(first(0, "play backwav from 0")) << "Timer8 starts the music at its first tick instead";
+    h.moveTo(hotSpot(1));
+    h.run(51);
+    ASSERT_TRUE(costs.frames[1]);
+    EXPECT_EQ(hotSpot(1).picture(), costs.frames[1]);
 }
 
 TEST_F(ShellTest, WhatIsSeriesCyclesThroughItsThreeFrames) {

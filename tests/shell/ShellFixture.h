@@ -4,9 +4,13 @@
 // scripted mouse, and the recorded media commands read back by text and time.
 
 #include "support/Harness.h"
+#include "support/ProgramFolder.h"
+
+#include "app/Screens.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +18,18 @@
 namespace shell_test {
 
 using testing_support::Harness;
+using testing_support::HarnessOptions;
+using testing_support::ProgramFolder;
 using testing_support::SentCommand;
 
 class ShellTest : public ::testing::Test {
 protected:
+    ShellTest() = default;
+    // A program folder of the test's own, from which these media files are taken away.
+    explicit ShellTest(std::initializer_list<std::string_view> removed)
+        : folder_(withoutFiles(removed)), h(HarnessOptions{{1024, 768}, folder_->path()}) {}
+
+    std::unique_ptr<ProgramFolder> folder_;
     Harness h;
 
     app::Screens& s() { return *h.screens; }
@@ -96,6 +108,42 @@ protected:
         h.mci.sendString("status " + alias + " position", reply, 127);
         return std::atoll(reply);
     }
+
+private:
+    static std::unique_ptr<ProgramFolder> withoutFiles(std::initializer_list<std::string_view> removed) {
+        auto folder = std::make_unique<ProgramFolder>();
+        for (std::string_view file : removed)
+            folder->remove(file);
+        return folder;
+    }
 };
+
+// The six pages the main menu opens: their hot spot, the screen and its return button.
+struct PageCase {
+    const char* name;
+    int hotSpot;
+    ui::Form& (*page)(app::Screens&);
+    const platform::Control& (*returnButton)(app::Screens&);
+    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+inline const PageCase kPages[] = {
+    {"costs1", 1, [](app::Screens& s) -> ui::Form& { return s.costs1; },
+     [](app::Screens& s) -> const platform::Control& { return s.costs1.ui().Image1; }},
+    {"wheregetorvanta", 2, [](app::Screens& s) -> ui::Form& { return s.wheregetorvanta; },
+     [](app::Screens& s) -> const platform::Control& { return s.wheregetorvanta.ui().Image1; }},
+    {"installscrnsaver", 3, [](app::Screens& s) -> ui::Form& { return s.installscrnsaver; },
+     [](app::Screens& s) -> const platform::Control& { return s.installscrnsaver.ui().Image1; }},
+    {"whatsorvanta1", 4, [](app::Screens& s) -> ui::Form& { return s.whatsorvanta1; },
+     [](app::Screens& s) -> const platform::Control& { return s.whatsorvanta1.ui().Image1; }},
+    {"gameslist", 5, [](app::Screens& s) -> ui::Form& { return s.gameslist; },
+     [](app::Screens& s) -> const platform::Control& { return s.gameslist.ui().Image1; }},
+    {"jargon", 6, [](app::Screens& s) -> ui::Form& { return s.jargon; },
+     [](app::Screens& s) -> const platform::Control& { return s.jargon.ui().Image3; }},
+};
+
+inline std::string pageName(const ::testing::TestParamInfo<PageCase>& info) {
+    return info.param.name;
+}
 
 } // namespace shell_test

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 
 namespace tutorial_test {
 namespace {
@@ -23,28 +24,39 @@ struct ProbeControls : tutorial::LessonControls {
     platform::Label Label2{Picture1, 100, 400, 1000, 200};
 };
 
-// A lesson whose load and timeline the test writes.
-class Probe final : public tutorial::LessonScreen<ProbeControls> {
+// Bordered and without a built-in picture: its load puts one into Picture1.
+struct BareControls : tutorial::LessonControls {
+    static constexpr const char* kPicture = nullptr;
+    BareControls(platform::Platform& sys, std::string name)
+        : LessonControls(sys, std::move(name), Border::Single) {}
+};
+
+// A lesson whose load, unload and timeline the test writes.
+template <class C> class ProbeOf final : public tutorial::LessonScreen<C> {
 public:
-    Probe(app::Screens& s, platform::Platform& sys, std::string name)
-        : LessonScreen(s, sys, std::move(name), 640, 1830) {}
-    std::function<void(Probe&)> load;
-    std::function<tutorial::Timeline(Probe&, ProbeControls&)> script;
-    using Lesson::Beginnings;
-    using Lesson::OpenMedia;
-    using Lesson::TypePassword;
-    using Lesson::TypeText;
+    ProbeOf(app::Screens& s, platform::Platform& sys, std::string name)
+        : tutorial::LessonScreen<C>(s, sys, std::move(name), 640, 1830) {}
+    std::function<void(ProbeOf&)> load, unload;
+    std::function<tutorial::Timeline(ProbeOf&, C&)> script;
+    using tutorial::Lesson::Beginnings;
+    using tutorial::Lesson::OpenMedia;
+    using tutorial::Lesson::TypePassword;
+    using tutorial::Lesson::TypeText;
 
 private:
     void Form_Load() override {
-        StepCount = 0;
+        this->StepCount = 0;
         if (load) load(*this);
-        PlaceLesson();
-        Show();
+        this->PlaceLesson();
+        this->Show();
     }
-    void Form_Unload() override { ui().Timer1.setEnabled(false); }
-    tutorial::Timeline Steps(ProbeControls& c) override { return script(*this, c); }
+    void Form_Unload() override {
+        this->ui().Timer1.setEnabled(false);
+        if (unload) unload(*this);
+    }
+    tutorial::Timeline Steps(C& c) override { return script ? script(*this, c) : tutorial::Timeline{}; }
 };
+using Probe = ProbeOf<ProbeControls>;
 
 TEST_F(TutorialTest, BlockingClicksLengthenTheTimelineAndSkipNoStep) {
     openBoth();
@@ -108,6 +120,43 @@ TEST_F(TutorialTest, AScreenClosedByItsSuccessorsLoadRunsNoMoreOfItsTick) {
     EXPECT_EQ(a.ui().Label1.caption(), "design") << "a new load starts from the design";
     a.Unload();
     b.Unload();
+}
+
+TEST_F(TutorialTest, AnUnloadThatShowsTheNextScreenHandsOverOnEveryClose) {
+    openBoth();
+    Probe a(s(), h.sys, "probeA"), b(s(), h.sys, "probeB");
+    a.unload = [&b](Probe&) { b.Show(); };
+    a.script = [](Probe& self, ProbeControls&) -> tutorial::Timeline {
+        return {{3, [&self] { self.Unload(); }}};
+    };
+    a.Show();
+    h.run(1100);
+    EXPECT_FALSE(a.loaded());
+    ASSERT_TRUE(b.Visible());
+    EXPECT_EQ(h.display.topmost(), &b.ui().window);
+    EXPECT_EQ(b.StepCount, 1) << "shown at a's tick 3, 750 ms after a's load";
+
+    b.Unload();
+    a.Show();
+    a.Unload(); // closed from outside, as the tutorial menu closes it
+    EXPECT_TRUE(b.Visible());
+    b.Unload();
+}
+
+TEST_F(TutorialTest, AScreenWithoutABuiltInPictureTakesTheOneItsLoadPutsIntoPicture1) {
+    openBoth();
+    ProbeOf<BareControls> p(s(), h.sys, "bare");
+    platform::Picture back;
+    p.load = [&back](ProbeOf<BareControls>& self) {
+        back = self.LoadPicture(self.ResPath("\\res\\target\\tgame1.bmp"));
+        self.ui().Picture1.setPicture(back);
+    };
+    p.Show();
+    EXPECT_EQ(p.Width(), (65 + 2) * 15.0);
+    EXPECT_EQ(p.Height(), (65 + 2) * 15.0);
+    platform::Rect r = h.pixelRect(p);
+    EXPECT_EQ(rgbAt({r.x + 1, r.y + 1}), kTargetGameColour);
+    p.Unload();
 }
 
 TEST_F(TutorialTest, TypingGrowsOneCharacterATickAndAPasswordOneStarEveryTwo) {
@@ -212,8 +261,9 @@ TEST_F(TutorialTest, EveryLessonChainRunsAsTheTableOfChainsSays) {
             EXPECT_EQ(lastSeen, link->lastTick - 1);
             name = link->successor;
         }
-        for (std::string_view other : {"setup", "setup2", "setup3", "setup4"})
-            EXPECT_FALSE(tutorial::FindLessonScreen(s(), other)->loaded()) << other;
+        for (ui::Form* f :
+             std::initializer_list<ui::Form*>{&s().setup, &s().setup2, &s().setup3, &s().setup4})
+            EXPECT_FALSE(f->loaded()) << f->name();
     }
     EXPECT_GE(chains, 2);
 }

@@ -8,6 +8,8 @@
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 
+#include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace tutorial_test {
@@ -28,16 +30,7 @@ protected:
     std::vector<SentCommand> atTick(platform::Millis start, int tick) {
         std::size_t mark = h.mark();
         h.loop.runUntil(start + kTick * tick);
-        std::vector<SentCommand> out;
-        for (std::size_t i = mark; i < h.commands.size(); ++i)
-            if (h.commands[i].text != "close zoom") out.push_back(h.commands[i]);
-        return out;
-    }
-    static std::vector<std::string> texts(const std::vector<SentCommand>& cs) {
-        std::vector<std::string> out;
-        for (const SentCommand& c : cs)
-            out.push_back(c.text);
-        return out;
+        return lessonSent(mark);
     }
     bool heardAt(platform::Millis t) const {
         for (const auto& e : h.audio.log)
@@ -61,39 +54,38 @@ TEST_F(SetupTest, ModemPageRunsItsTableAndHandsOverAtTick58) {
     EXPECT_EQ(c.Label4.backColour(), White);
     EXPECT_FALSE(c.Text3.enabled());
 
-    EXPECT_EQ(texts(atTick(start, 1)), std::vector<std::string>{"play setwav from 0"});
-    for (int k = 2; k <= 37; ++k)
-        EXPECT_TRUE(atTick(start, k).empty()) << "tick " << k;
-    EXPECT_EQ(c.Label4.backColour(), White);
-
-    EXPECT_EQ(texts(atTick(start, 38)), std::vector<std::string>{"play click from 0"});
-    EXPECT_EQ(c.Label4.backColour(), Yellow);
-
-    atTick(start, 41);
-    EXPECT_EQ(c.Label1.caption(), "");
-    EXPECT_EQ(c.Text3.backColour(), WindowBackground);
-    atTick(start, 42);
-    EXPECT_EQ(c.Label1.caption(), "COM2");
-    EXPECT_EQ(c.Label2.caption(), "Compatible");
-    EXPECT_EQ(c.Label3.caption(), "57600");
-    EXPECT_EQ(c.Text3.text(), "AT&F1 E0 V1 &C1 &D2 Q0 SO O &B1 &A3");
-    for (platform::OleColour back :
-         {c.Label1.backColour(), c.Label2.backColour(), c.Label3.backColour(), c.Text3.backColour()})
-        EXPECT_EQ(back, Yellow);
-    platform::Rect port = c.Label1.pixelRect();
-    EXPECT_EQ(rgbAt({port.right() - 3, port.y + port.h / 2}), kYellowRgb)
-        << "the filled port field is yellow";
-
-    EXPECT_EQ(texts(atTick(start, 48)), std::vector<std::string>{"play gamewav from 0"});
-
-    const bool shown[] = {false, true, true, false, false, true, true}; // ticks 51 .. 57
-    for (int k = 51; k <= 57; ++k) {
-        atTick(start, k);
-        EXPECT_EQ(c.Image2.picture() != nullptr, shown[k - 51]) << "tick " << k;
-        EXPECT_EQ(c.Image2.picture(), shown[k - 51] ? s().setup.PicTargetGame : nullptr);
+    // Every tick up to the hand-over: what it sends and what the fields and the target show.
+    const std::map<int, std::string> sends{
+        {1, "play setwav from 0"}, {38, "play click from 0"}, {48, "play gamewav from 0"}};
+    for (int k = 1; k <= 57; ++k) {
+        SCOPED_TRACE("tick " + std::to_string(k));
+        std::vector<std::string> expected;
+        if (sends.contains(k)) expected.push_back(sends.at(k));
+        EXPECT_EQ(texts(atTick(start, k)), expected);
+        EXPECT_EQ(c.Label4.backColour(), k >= 38 ? Yellow : White);
+        EXPECT_EQ(c.Label1.caption(), k >= 42 ? "COM2" : "");
+        EXPECT_EQ(c.Text3.backColour(), k >= 42 ? Yellow : WindowBackground);
+        const bool target = k == 52 || k == 53 || k >= 56;
+        EXPECT_EQ(c.Image2.picture(), target ? s().setup.PicTargetGame : nullptr);
+        if (k != 42) continue;
+        EXPECT_EQ(c.Label2.caption(), "Compatible");
+        EXPECT_EQ(c.Label3.caption(), "57600");
+        EXPECT_EQ(c.Text3.text(), "AT&F1 E0 V1 &C1 &D2 Q0 SO O &B1 &A3");
+        for (platform::OleColour back : {c.Label1.backColour(), c.Label2.backColour(), c.Label3.backColour()})
+            EXPECT_EQ(back, Yellow);
+        platform::Rect port = c.Label1.pixelRect();
+        EXPECT_EQ(rgbAt({port.right() - 3, port.y + port.h / 2}), kYellowRgb)
+            << "the filled port field is yellow";
+        // The initialisation string is drawn as it stands, every & a character of its own.
+        platform::Rect box = c.Text3.pixelRect();
+        int inkRight = -1;
+        for (int y = box.y; y < box.bottom(); ++y)
+            for (int x = box.x; x < box.right(); ++x)
+                if (std::uint32_t p = rgbAt({x, y}); (p >> 16) < 0x80 && ((p >> 8) & 0xFF) < 0x80)
+                    inkRight = std::max(inkRight, x);
+        EXPECT_NEAR(inkRight, box.x + 2 + h.font->measure(c.Text3.text()), 2);
     }
     EXPECT_EQ(rgbOver(c.Image2), kTargetGameColour);
-    EXPECT_EQ(c.Label4.backColour(), Yellow) << "the highlights stay until the screen closes";
 
     std::vector<SentCommand> handOver = atTick(start, 58);
     EXPECT_EQ(texts(handOver),
@@ -117,30 +109,27 @@ TEST_F(SetupTest, GamePageClicksSilentlyAtTick14AndEndsAfterItsClosingClick) {
     Setup2Controls& c = s().setup2.ui();
     auto& page = s().setup2;
 
-    atTick(start, 4);
-    EXPECT_EQ(c.Label6.backColour(), Yellow);
-    const bool add[] = {true, true, false, false, true, true}; // ticks 8 .. 13
-    for (int k = 8; k <= 13; ++k) {
-        atTick(start, k);
-        EXPECT_EQ(c.Image2.picture(), add[k - 8] ? page.PicTargetAdd : nullptr) << "tick " << k;
-    }
-    std::vector<SentCommand> t14 = atTick(start, 14);
-    ASSERT_EQ(texts(t14), std::vector<std::string>{"play click from 0"});
-    EXPECT_NE(t14[0].result, 0u) << "no click is open";
-    EXPECT_FALSE(heardAt(start + 14 * kTick));
-    EXPECT_EQ(c.Image2.picture(), nullptr) << "the add target ends empty";
-    EXPECT_EQ(c.Label5.caption(), "C:\\DUKE3D\\DUKE3D.EXE");
-    EXPECT_EQ(c.Label3.caption(), "C:\\DUKE3D\\DUKE3D.EXE");
-    EXPECT_EQ(c.Label2.caption(), "Duke Nukem 3D");
-
-    std::vector<SentCommand> t15 = atTick(start, 15);
-    ASSERT_EQ(texts(t15), std::vector<std::string>{"play okwav from 0"});
-    EXPECT_EQ(t15[0].at, start + 15 * kTick) << "the silent click did not pause the timeline";
-
-    const bool ok[] = {true, true, false, false, true, true, true, true, true, true}; // ticks 22 .. 31
-    for (int k = 22; k <= 31; ++k) {
-        atTick(start, k);
-        EXPECT_EQ(c.Image1.picture(), ok[k - 22] ? page.PicTargetOk : nullptr) << "tick " << k;
+    for (int k = 1; k <= 31; ++k) {
+        SCOPED_TRACE("tick " + std::to_string(k));
+        std::vector<SentCommand> sent = atTick(start, k);
+        if (k == 14) {
+            ASSERT_EQ(texts(sent), std::vector<std::string>{"play click from 0"});
+            EXPECT_NE(sent[0].result, 0u) << "no click is open";
+            EXPECT_FALSE(heardAt(start + 14 * kTick));
+        } else if (k == 15) {
+            ASSERT_EQ(texts(sent), std::vector<std::string>{"play okwav from 0"});
+            EXPECT_EQ(sent[0].at, start + 15 * kTick) << "the silent click did not pause the timeline";
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_EQ(c.Label6.backColour(), k >= 4 ? Yellow : WindowBackground);
+        const bool add = k == 8 || k == 9 || k == 12 || k == 13; // ends empty at 14
+        EXPECT_EQ(c.Image2.picture(), add ? page.PicTargetAdd : nullptr);
+        const bool ok = k == 22 || k == 23 || k >= 26;
+        EXPECT_EQ(c.Image1.picture(), ok ? page.PicTargetOk : nullptr);
+        EXPECT_EQ(c.Label5.caption(), k >= 14 ? "C:\\DUKE3D\\DUKE3D.EXE" : "");
+        EXPECT_EQ(c.Label3.caption(), k >= 14 ? "C:\\DUKE3D\\DUKE3D.EXE" : "");
+        EXPECT_EQ(c.Label2.caption(), k >= 14 ? "Duke Nukem 3D" : "");
     }
     std::vector<SentCommand> last = atTick(start, 32);
     EXPECT_EQ(texts(last),
@@ -222,9 +211,8 @@ TEST_F(SetupTest, PlayedTwiceTheLessonSoundsTheSame) {
         const platform::Millis start = clickButton(2);
         h.run(25000);
         std::vector<std::tuple<platform::Millis, std::string, std::uint32_t>> out;
-        for (std::size_t i = mark; i < h.commands.size(); ++i)
-            if (h.commands[i].text != "close zoom")
-                out.emplace_back(h.commands[i].at - start, h.commands[i].text, h.commands[i].result);
+        for (const SentCommand& c : lessonSent(mark))
+            out.emplace_back(c.at - start, c.text, c.result);
         return out;
     };
     auto once = play();

@@ -91,9 +91,10 @@ inline std::string silentWav(platform::Millis ms) {
     return b;
 }
 
+// A folder name with blanks and command words: the commands must quote their paths.
 class MediaFolder : public ProgramFolder {
 public:
-    MediaFolder() {
+    MediaFolder() : ProgramFolder("Orvanta guide alias wait") {
         put("res/wav/slicclik.wav", silentWav(kClickMs));
         put("res/wav/doorsht.wav", silentWav(kDoorMs));
         put("res/wav/start.wav", silentWav(50000));
@@ -199,10 +200,17 @@ public:
         return all.front();
     }
     // The commands since mark but the open panel's "close zoom" of every 10 ms.
-    std::vector<std::string> lessonCommands(std::size_t mark) const {
+    std::vector<SentCommand> lessonSent(std::size_t mark) const {
+        std::vector<SentCommand> out;
+        for (std::size_t i = mark; i < h.commands.size(); ++i)
+            if (h.commands[i].text != "close zoom") out.push_back(h.commands[i]);
+        return out;
+    }
+    std::vector<std::string> lessonCommands(std::size_t mark) const { return texts(lessonSent(mark)); }
+    static std::vector<std::string> texts(const std::vector<SentCommand>& cs) {
         std::vector<std::string> out;
-        for (const std::string& t : h.since(mark))
-            if (t != "close zoom") out.push_back(t);
+        for (const SentCommand& c : cs)
+            out.push_back(c.text);
         return out;
     }
     std::string open(std::string_view res, std::string_view alias) const {

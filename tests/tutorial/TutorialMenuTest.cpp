@@ -4,7 +4,12 @@
 
 #include "tutorial/TutorialFixture.h"
 
+#include "tutorial/LessonScreens.h"
+#include "tutorial/Setup.h"
 #include "tutorial/TutorialMenu.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace tutorial_test {
 namespace {
@@ -248,6 +253,90 @@ TEST_F(TutorialTest, ClickingTheChosenButtonRestartsItsLesson) {
     auto speech = sent(mark, "play setwav from 0");
     ASSERT_EQ(speech.size(), 1u);
     EXPECT_EQ(speech[0].at, shown + 250);
+}
+
+// A lesson button pressed in mid-lesson, here during the fast start's two screens and
+// during the set-up lesson: the running screen closes with its aliases at the press, and
+// the chosen lesson opens its own ("click" included) and starts at tick 1 from its design.
+TEST_F(TutorialTest, AnotherLessonInMidTimelineStartsAtTickOneFromItsDesign) {
+    openBoth();
+    platform::Millis start = clickButton(1);
+    h.loop.runUntil(start + 45 * 250 + 100);
+    ASSERT_EQ(s().setup3.ui().Label1.caption(), "COM2");
+
+    std::size_t mark = h.mark();
+    start = clickButton(2);
+    EXPECT_FALSE(s().setup3.loaded());
+    for (auto [res, alias] :
+         {std::pair{"\\res\\wav\\slicclik.wav", "click"}, std::pair{"\\res\\speech\\setupm.wav", "setwav"}}) {
+        auto opened = first(mark, open(res, alias));
+        ASSERT_TRUE(opened) << alias;
+        EXPECT_EQ(opened->result, 0u) << alias;
+    }
+    h.loop.runUntil(start + 250);
+    EXPECT_EQ(s().setup.StepCount, 1);
+    EXPECT_EQ(first(mark, "play setwav from 0")->at, start + 250);
+
+    // The fast start again, from its design: nothing left of its first run.
+    h.loop.runUntil(start + 45 * 250 + 100);
+    start = clickButton(1);
+    EXPECT_FALSE(s().setup.loaded());
+    tutorial::SetupControls& c = s().setup3.ui();
+    EXPECT_EQ(s().setup3.StepCount, 0);
+    EXPECT_EQ(c.Label1.caption(), "");
+    EXPECT_EQ(c.Label1.backColour(), platform::colours::White);
+    EXPECT_EQ(c.Label4.backColour(), platform::colours::White);
+    EXPECT_EQ(c.Text3.text(), "");
+    EXPECT_EQ(c.Image2.picture(), nullptr);
+
+    // And during its game page.
+    h.loop.runUntil(start + (58 + 20) * 250 + 100);
+    ASSERT_TRUE(s().setup4.Visible());
+    mark = h.mark();
+    clickButton(2);
+    EXPECT_FALSE(s().setup4.loaded());
+    EXPECT_TRUE(first(mark, "close okwav"));
+    EXPECT_TRUE(s().setup.Visible());
+}
+
+// Lit buttons stay lit when the mouse leaves the panel for a lesson screen or for the
+// main menu's uncovered strip; only the background clears them.
+TEST_F(TutorialTest, LitButtonsStayLitOffThePanel) {
+    openBoth();
+    clickButton(2);
+    moveOver(button(4));
+    moveOver(menu().ui().quitbut);
+    for (platform::Point away : {Harness::centre(s().setup.ui().Picture1), mainMenuStrip()}) {
+        moveTo(away);
+        EXPECT_EQ(button(4).picture(), menu().PicRoll[4]);
+        EXPECT_EQ(menu().ui().quitbut.picture(), menu().PicQuitAct);
+    }
+    moveTo(background());
+    EXPECT_EQ(button(4).picture(), nullptr);
+    EXPECT_EQ(menu().ui().quitbut.picture(), nullptr);
+}
+
+// The screens of the list close in its order, the information pages last of those here,
+// each with its unload (the pages' star sound switches the main menu's music timer on).
+TEST_F(TutorialTest, CloseAllLessonsClosesTheListInItsOrder) {
+    openBoth();
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&s().setup, &s().wheregetorvanta, &s().setup2,
+                                                        &s().whatsorvanta1, &s().setup4, &s().setup3})
+        f->Show();
+    s().mainmenu.Timer8().setEnabled(false);
+    std::size_t mark = h.mark();
+    tutorial::CloseAllLessons(s());
+    const std::string star = open("\\res\\wav\\star.wav", "wavfile");
+    EXPECT_EQ(lessonCommands(mark),
+              (std::vector<std::string>{"close setwav", "close gamewav", "close click", // setup3
+                                        "close okwav", "close click",                   // setup4
+                                        "close okwav", "close click",                   // setup2
+                                        "close setwav", "close gamewav", "close click", // setup
+                                        star, "play wavfile", star, "play wavfile"}));
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&s().setup, &s().setup2, &s().setup3, &s().setup4,
+                                                        &s().whatsorvanta1, &s().wheregetorvanta})
+        EXPECT_FALSE(f->loaded()) << f->name();
+    EXPECT_TRUE(s().mainmenu.Timer8().enabled());
 }
 
 TEST_F(TutorialTest, QuitDuringALessonClosesItAndTheMusicResumes) {

@@ -2,6 +2,7 @@
 // load, loaded when touched, and safe when closed from inside its own handler.
 
 #include "support/Harness.h"
+#include "ui/CentreForm.h"
 #include "ui/Form.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +111,61 @@ TEST_F(FormTest, AScreenClosedInsideItsOwnClickStaysSafe) {
     loop.runFor(10);
     EXPECT_EQ(log, (std::vector<std::string>{"click", "unload", "handler goes on"}));
     EXPECT_FALSE(probe->loaded());
+}
+
+namespace {
+
+// A screen with a picture box of the given design, centred by its load.
+struct CentredControls : ui::ControlSet {
+    CentredControls(platform::Platform& sys, bool border)
+        : ControlSet(sys, "centred", platform::colours::Black), Picture1{window, 0,      0,   1500,
+                                                                         1500,   border, true} {
+        window.setBounds(100, 200, 3000, 3000);
+        Picture1.move(450, 300);
+        Picture1.setPicture(std::make_shared<platform::Bitmap>(640, 480));
+    }
+    platform::PictureBox Picture1;
+};
+
+class Centred final : public ui::Screen<CentredControls> {
+public:
+    Centred(app::Screens& s, platform::Platform& sys, bool border)
+        : Screen(s, sys, "centred"), border_(border) {}
+
+private:
+    std::unique_ptr<ui::ControlSet> createControls() override {
+        return std::make_unique<CentredControls>(sys(), border_);
+    }
+    void Form_Load() override { ui::CentreForm(*this, ui().Picture1); }
+    bool border_;
+};
+
+} // namespace
+
+// The screen takes its picture box's size, the box moves to 0, 0, and the screen is centred
+// on the nearest pixel; on a display smaller than the screen it stands out over the edges.
+TEST(CentreForm, CentresTheScreenOnItsPictureBoxOnAnyDisplay) {
+    struct Case {
+        platform::Point display;
+        bool border;
+        platform::Rect expected; // display pixels
+    };
+    const std::vector<Case> cases{
+        {{1024, 768}, false, {192, 144, 640, 480}}, {{1024, 768}, true, {191, 143, 642, 482}},
+        {{640, 480}, false, {0, 0, 640, 480}},      {{600, 400}, false, {-20, -40, 640, 480}},
+        {{600, 400}, true, {-21, -41, 642, 482}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.display.x) + "x" + std::to_string(c.display.y) +
+                     (c.border ? " border" : ""));
+        testing_support::Harness h(testing_support::HarnessOptions{c.display, {}});
+        Centred screen(*h.screens, h.sys, c.border);
+        screen.Show();
+        EXPECT_EQ(screen.Width(), c.expected.w * 15.0);
+        EXPECT_EQ(screen.Height(), c.expected.h * 15.0);
+        EXPECT_EQ(screen.ui().Picture1.left(), 0);
+        EXPECT_EQ(screen.ui().Picture1.top(), 0);
+        EXPECT_EQ(h.pixelRect(screen), c.expected);
+        EXPECT_EQ(screen.ui().Picture1.pixelRect(), c.expected);
+    }
 }
