@@ -49,7 +49,7 @@ void addBoardLessonJobs(gen::JobList& jobs, Studio& studio) {
         [board] { return overlay(board->get(), board::kPopup, renderLogoPopup(board->get().rgb)); });
 
     jobs.add("noticeboard", [&studio, board] {
-        for (const char* screen : {"scumbags", "news2", "Help1"})
+        for (const char* screen : {"scumbags", "Help1"})
             studio.out.writeBuiltinPicture(screen, board->get().indexed);
         studio.out.writeResPicture("\\res\\menu\\notice11.bmp", board->get().indexed);
     });

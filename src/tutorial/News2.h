@@ -10,7 +10,7 @@
 namespace tutorial {
 
 struct News2Controls : LessonControls {
-    static constexpr const char* kPicture = "news2"; // the notice board
+    static constexpr const char* kPicture = nullptr; // the load puts the notice board there
     News2Controls(platform::Platform& sys, std::string name);
 
     platform::Image Image1{Picture1, 615, 4870, 975, 885};  // over the board's news icon

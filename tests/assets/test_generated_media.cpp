@@ -427,7 +427,7 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
     EXPECT_TRUE(same("setup2", "setup4"));
     EXPECT_FALSE(same("setup", "setup2"));
     // The friends, news and help lessons start from one notice board.
-    for (const char* name : {"scumbags", "news2", "Help1"}) {
+    for (const char* name : {"scumbags", "Help1"}) {
         Bmp b = builtin(name);
         EXPECT_EQ(b.width, 512) << name;
         EXPECT_EQ(b.height, 384) << name;
@@ -496,8 +496,8 @@ TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
                             Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273},
                             Target{"\\res\\target\\tovlogo1.bmp", "scumbags", 433, 294, 65, 65},
                             Target{"\\res\\target\\tfriend2.bmp", "\\res\\menu\\notice21.bmp", 94, 0, 65, 65},
-                            Target{"\\res\\target\\tnews1.bmp", "news2", 41, 325, 65, 59},
-                            Target{"\\res\\target\\tcomps1.bmp", "news2", 91, 325, 65, 59},
+                            Target{"\\res\\target\\tnews1.bmp", "\\res\\menu\\notice11.bmp", 41, 325, 65, 59},
+                            Target{"\\res\\target\\tcomps1.bmp", "\\res\\menu\\notice11.bmp", 91, 325, 65, 59},
                             Target{"\\res\\target\\tok21.bmp", "\\res\\menu\\news1.bmp", 257, 334, 64, 50},
                             Target{"\\res\\target\\thelp1.bmp", "Help1", 406, 0, 64, 54}}) {
         auto b = loadBmp(t.file);

@@ -31,20 +31,13 @@ public:
         EXPECT_EQ(lesson_.StepCount, k - 1) << "before tick " << k;
         std::size_t mark = t_.h.mark();
         t_.h.loop.runUntil(due(k));
-        std::vector<SentCommand> out;
-        for (std::size_t i = mark; i < t_.h.commands.size(); ++i)
-            if (t_.h.commands[i].text != "close zoom") out.push_back(t_.h.commands[i]);
+        std::vector<SentCommand> out = t_.lessonSent(mark);
         if (lesson_.loaded()) {
             EXPECT_EQ(lesson_.StepCount, k) << "at tick " << k;
         }
         return out;
     }
-    std::vector<std::string> texts(int k) {
-        std::vector<std::string> out;
-        for (const SentCommand& c : to(k))
-            out.push_back(c.text);
-        return out;
-    }
+    std::vector<std::string> texts(int k) { return Tutorial::texts(to(k)); }
 
 private:
     Tutorial& t_;
