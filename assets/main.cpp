@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
         screens::addSoundJobs(jobs, studio);
         screens::addTutorialMenuJobs(jobs, studio);
         screens::addSetupLessonJobs(jobs, studio);
+        screens::addWelcomeLessonJobs(jobs, studio);
+        screens::addNewsPageJobs(jobs, studio);
+        screens::addNoticeboardLessonJobs(jobs, studio);
         screens::addBoardLessonJobs(jobs, studio);
         int failed = jobs.run(std::max(2u, std::thread::hardware_concurrency()));
         out.writeBuiltinTable();

@@ -24,72 +24,20 @@ double centreY(gen::Rect r) {
     return r.y + r.h / 2.0;
 }
 
-// The client's frame round every page: help and disconnect at the top right, offers, news
-// and competitions at the bottom left, the logo at the bottom right, each under its target.
-constexpr double kIconR = 17;
-const double kHelpX = centreX(board::kHelpTarget), kTopY = centreY(board::kHelpTarget);
-const double kNewsX = centreX(board::kNewsTarget), kBottomY = centreY(board::kNewsTarget);
-const double kCompsX = centreX(board::kCompsTarget), kOffersX = 2 * kNewsX - kCompsX;
-const double kLogoX = centreX(board::kLogoTarget), kLogoY = centreY(board::kLogoTarget);
-
+// The client's frame round the help page, as on the notice board it replaces: help and
+// disconnect at the top right, offers, news and competitions at the bottom left, the logo at
+// the bottom right.
 void drawFrame(cairo_t* cr, pc::IconState help) {
-    pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight, 23);
-    pc::Status status;
-    status.online = "00:07";
-    status.server = "21:14 03 NOV";
-    status.received = 1;
-    status.receivedLit = true;
-    pc::drawStatusPanel(cr, 5, 3, status);
-    pc::drawRoundIcon(cr, kHelpX, kTopY, kIconR, pc::Icon::Help, help);
-    pc::drawRoundIcon(cr, kHelpX + 40, kTopY, kIconR, pc::Icon::Disconnect);
-    const double xs[3] = {kOffersX, kNewsX, kCompsX};
-    const pc::Icon icons[3] = {pc::Icon::Offers, pc::Icon::News, pc::Icon::Competitions};
-    const char* captions[3] = {"OFFERS", "NEWS", "COMPETITIONS"};
-    for (int i = 0; i < 3; ++i) {
-        pc::drawRoundIcon(cr, xs[i], kBottomY, kIconR, icons[i]);
-        pc::drawCaption(cr, captions[i], xs[i], 381, 7);
-    }
-    pc::drawLogoBadge(cr, kLogoX, kLogoY, 22);
-    pc::drawServiceName(cr, kLogoX, 363, 12);
-}
-
-// A translucent violet panel of the notice board with its heading.
-void panel(cairo_t* cr, Box b, const std::string& heading) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    paint::roundedRect(cr, b.x + 2, b.y + 3, b.w, b.h, 7);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_fill(cr);
-    paint::roundedRect(cr, b.x, b.y, b.w, b.h, 7);
-    {
-        paint::Pattern p = paint::verticalGradient(b.y, b.bottom(), Colour{0.36, 0.2, 0.6},
-                                                   Colour{0.24, 0.1, 0.44}, Colour{0.16, 0.05, 0.32});
-        cairo_set_source(cr, p.get());
-    }
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 0.85, 0.78, 1.0, 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    pc::dialogText(cr, heading, b.x + 9, b.y + 15, 11, true, {1, 0.86, 0.5});
-    cairo_restore(cr);
-}
-
-// A caption over a dark readout with light green figures.
-void counter(cairo_t* cr, double x, double y, const std::string& caption, const std::string& value) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    paint::setFont(cr, paint::Face::SansBold, 7);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    paint::leftText(cr, caption, x, y);
-    paint::roundedRect(cr, x, y + 3, 74, 14, 2);
-    cairo_set_source_rgb(cr, 0.06, 0.04, 0.1);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.75, 0.68, 0.9);
-    cairo_stroke(cr);
-    paint::setFont(cr, paint::Face::SansBold, 9);
-    cairo_set_source_rgb(cr, 0.55, 1.0, 0.55);
-    paint::centredText(cr, value, x + 37, y + 13.5);
-    cairo_restore(cr);
+    pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight);
+    pc::drawStatusPanel(cr, 5, 3, {"00:06", "19:45 14/03/97", 0, 0});
+    const double topY = centreY(board::kHelpTarget), bottomY = centreY(board::kNewsTarget);
+    pc::drawRoundIcon(cr, centreX(board::kHelpTarget), topY, 16, pc::Icon::Help, help);
+    pc::drawRoundIcon(cr, centreX(board::kHelpTarget) + 39, topY, 16, pc::Icon::Disconnect);
+    const double news = centreX(board::kNewsTarget), comps = centreX(board::kCompsTarget);
+    pc::drawRoundIcon(cr, 2 * news - comps, bottomY, 16, pc::Icon::Offers);
+    pc::drawRoundIcon(cr, news, bottomY, 16, pc::Icon::News);
+    pc::drawRoundIcon(cr, comps, bottomY, 16, pc::Icon::Competitions);
+    pc::drawLogoBadge(cr, centreX(board::kLogoTarget), centreY(board::kLogoTarget), 21);
 }
 
 void lamp(cairo_t* cr, double cx, double cy, bool lit) {
@@ -110,19 +58,6 @@ void lamp(cairo_t* cr, double cx, double cy, bool lit) {
     cairo_restore(cr);
 }
 
-// The small square icon before a game's title or a member's handle in the lists.
-void rowIcon(cairo_t* cr, double x, double y, Colour c) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    paint::roundedRect(cr, x, y, 8, 8, 1.5);
-    paint::setColour(cr, c);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.05, 0.15);
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 // A head and shoulders in white, at (cx, cy) and scale s (the height is about 2 s).
 void person(cairo_t* cr, double cx, double cy, double s, double alpha) {
     cairo_save(cr);
@@ -135,74 +70,6 @@ void person(cairo_t* cr, double cx, double cy, double s, double alpha) {
                    cy + 0.85 * s);
     cairo_close_path(cr);
     cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-// The proposals list: the column heads, the list with its scroll bar at the left, and its
-// two painted rows under the notice-board lessons' labels.
-constexpr double kListX = 176, kListW = 314, kHeadsY = 119, kRow1 = 135, kRowH = 11;
-const std::vector<double> kColumns{176, 272, 364, 426, 458};
-
-void drawProposals(cairo_t* cr) {
-    panel(cr, {158, 44, 342, 208}, "PROPOSALS");
-    counter(cr, 170, 74, "USERS ON LINE", "1284");
-    counter(cr, 270, 74, "GAME PLAYERS", "367");
-    counter(cr, 370, 74, "PROPOSALS", "2");
-    pc::drawColumnHeads(cr, {kListX, kHeadsY, kListW, 13}, {"Game", "Proposer", "Time", "Slots", "Skill"},
-                        kColumns);
-    pc::drawListBox(cr, {kListX, kHeadsY + 15, kListW, 100}, pc::ScrollSide::Left);
-    struct Row {
-        const char *game, *proposer, *slots;
-        Colour icon;
-    };
-    const Row rows[2] = {{"Duke Nukem 3D", "SPUDNUKEM", "6", {0.85, 0.25, 0.1}},
-                         {"Descent 2", "FRAGMASTER", "5", {0.2, 0.45, 0.85}}};
-    for (int i = 0; i < 2; ++i) {
-        const double top = kRow1 + i * kRowH, base = top + 9;
-        rowIcon(cr, 179, top + 1.5, rows[i].icon);
-        pc::dialogText(cr, rows[i].game, 190, base, 9.5);
-        rowIcon(cr, 275, top + 1.5, {0.95, 0.75, 0.2});
-        pc::dialogText(cr, rows[i].proposer, 286, base, 9.5);
-        pc::dialogText(cr, "NOW", 367, base, 9.5);
-        paint::setFont(cr, paint::Face::Sans, 9.5);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        paint::centredText(cr, rows[i].slots, 443, base);
-        pc::dialogText(cr, "1-10", 462, base, 9.5);
-    }
-    // Under the list: refresh, create; then the ways out of the board.
-    pc::drawRoundIcon(cr, 200, 277.5, 9, pc::Icon::Refresh);
-    pc::dialogText(cr, "Refresh", 212, 281, 9, true);
-    pc::drawButton(cr, {254, 268, 60, 19}, "Create", pc::ButtonLook::Orange);
-    pc::drawButton(cr, {188, 298, 70, 19}, "Chat area");
-    pc::drawButton(cr, {264, 298, 50, 19}, "Diary");
-    pc::drawButton(cr, {320, 298, 86, 19}, "Notice board");
-}
-
-void drawSearch(cairo_t* cr) {
-    panel(cr, {8, 46, 140, 236}, "SEARCH");
-    const char* fields[5] = {"Game", "Club", "Proposer", "Time", "Skill level"};
-    for (int i = 0; i < 5; ++i) {
-        pc::dialogText(cr, fields[i], 16, 76 + i * 34, 9, true, {1, 1, 1});
-        pc::drawField(cr, {16, 80.0 + i * 34, 124, 13});
-    }
-    pc::drawButton(cr, {45, 253, 56, 19}, "Search", pc::ButtonLook::Orange);
-}
-
-void drawTitleBand(cairo_t* cr, const std::string& title) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    paint::roundedRect(cr, 226, 7, 186, 24, 6);
-    {
-        paint::Pattern p = paint::verticalGradient(7, 31, pc::kVioletLight, pc::kViolet, pc::kVioletDark);
-        cairo_set_source(cr, p.get());
-    }
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.12, 0.04, 0.22);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    paint::setFont(cr, paint::Face::SansBold, 13);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    paint::centredText(cr, title, 319, 24);
     cairo_restore(cr);
 }
 
@@ -219,17 +86,6 @@ double text(cairo_t* cr, const std::string& words, double x, double y, double wi
     return y;
 }
 } // namespace
-
-gen::RgbImage renderNoticeBoard() {
-    gen::Canvas canvas(pc::kWidth, pc::kHeight);
-    cairo_t* cr = canvas.cr();
-    drawFrame(cr, pc::IconState::Plain);
-    pc::drawPurpleDisc(cr, 320, 196, 158);
-    drawTitleBand(cr, "NOTICE BOARD");
-    drawSearch(cr);
-    drawProposals(cr);
-    return canvas.image();
-}
 
 gen::RgbImage renderLogoPopup(const gen::RgbImage& board) {
     const gen::Rect r = board::kPopup;
@@ -301,53 +157,6 @@ gen::RgbImage renderFriendsWindow(const gen::RgbImage& board) {
         pc::drawButton(cr, {12.0 + i * 69, 188, 62, 19}, buttons[i],
                        i == 3 ? pc::ButtonLook::Orange : pc::ButtonLook::Violet);
     text(cr, "A green lamp shows a friend who is on line now.", 12, 228, 260, 9, 11, {0.2, 0.12, 0.3});
-    return canvas.image();
-}
-
-gen::RgbImage renderNewsPage() {
-    gen::Canvas canvas(pc::kWidth, pc::kHeight);
-    cairo_t* cr = canvas.cr();
-    drawFrame(cr, pc::IconState::Plain);
-    pc::drawWindow(cr, {14, 42, 484, 262}, "Orvanta News");
-    // The article panel with its scroll bar at the left.
-    const Box article{42, 66, 446, 204};
-    cairo_rectangle(cr, article.x, article.y, article.w, article.h);
-    {
-        paint::Pattern p = paint::verticalGradient(article.y, article.bottom(), Colour{0.1, 0.06, 0.2},
-                                                   Colour{0.04, 0.02, 0.09});
-        cairo_set_source(cr, p.get());
-    }
-    cairo_fill(cr);
-    pc::drawScrollBar(cr, {article.x - pc::kScrollW, article.y, pc::kScrollW, article.h});
-    // The news feature's badge.
-    paint::roundedRect(cr, 52, 74, 84, 24, 5);
-    cairo_set_source_rgb(cr, 0.95, 0.5, 0.08);
-    cairo_fill(cr);
-    pc::drawCaption(cr, "GAME ZONE", 94, 90, 11, {1, 1, 1});
-    pc::dialogText(cr, "New console shakes up the games world", 146, 91, 13, true, {1, 1, 1});
-    const Colour body{0.86, 0.82, 0.96};
-    double y = text(cr,
-                    "The long-awaited console is in the shops at last, and the first players say its "
-                    "racing and fighting games look as good as anything on a home computer. Four pads "
-                    "plug straight into the front, so friends can play side by side.",
-                    52, 116, 426, 9.5, 12, body);
-    y = text(cr,
-             "Orvanta members can already challenge each other in three of its launch titles, with "
-             "more to follow before Christmas. Look for them on the notice board, or propose a game "
-             "of your own.",
-             52, y + 8, 426, 9.5, 12, body);
-    pc::dialogText(cr, "Most played on Orvanta this week", 52, y + 12, 10, true, {1, 1, 1});
-    const char* const chart[6] = {"1  Duke Nukem 3D", "2  Descent 2", "3  EF2000",
-                                  "4  Nascar",        "5  Quake",     "6  Command & Conquer"};
-    for (int i = 0; i < 6; ++i)
-        pc::dialogText(cr, chart[i], 60 + (i / 3) * 200, y + 28 + (i % 3) * 13, 9.5, false, body);
-    pc::dialogText(cr, "Next week: the Orvanta Grand Prix opens", 52, 260, 11, true, {1, 0.7, 0.25});
-    // Turning the pages, and printing one.
-    pc::drawArrow(cr, 210, 287, 22, pc::Direction::Left, pc::kViolet);
-    pc::drawArrow(cr, 244, 287, 22, pc::Direction::Right, pc::kViolet);
-    pc::drawButton(cr, {266, 278, 58, 18}, "Print", pc::ButtonLook::Grey);
-    const gen::Rect ok = board::kOkTarget;
-    pc::drawButton(cr, {centreX(ok) - 27, centreY(ok) - 9.5, 54, 19}, "OK", pc::ButtonLook::Orange);
     return canvas.image();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The pictures of the friends, news and help lessons, 512x384 unless said otherwise: the
-// client's notice board they start from, the logo's pop-up menu and the friends-list window
-// shown over it, the news page and the help page that replace it, and the help page's lit
-// detail. The places (pixels of the lesson picture) of the images that show the overlays and
-// the target marks are the lessons' twips / 15; the board's buttons lie under them.
+// The pictures of the friends and help lessons that are their own: the logo's pop-up menu and
+// the friends-list window shown over the notice board, the help page that replaces it
+// (512x384) and the help page's lit detail. The places (pixels of the lesson picture) of the
+// images that show them and the lessons' target marks are the lessons' twips / 15; the
+// notice board's icons and logo and the news page's OK button lie under the marks.
 
 #include "gen/Image.h"
 
@@ -21,11 +21,9 @@ inline constexpr gen::Rect kHelpTarget{406, 0, 64, 54};       // Help1 Image1, o
 inline constexpr gen::Rect kHelpDetail{37, 78, 69, 37};       // Help1 Image2, on the web topic
 } // namespace board
 
-gen::RgbImage renderNoticeBoard();
 // Drawn over the piece of `under` that they cover, at their images' sizes.
 gen::RgbImage renderLogoPopup(const gen::RgbImage& board);
 gen::RgbImage renderFriendsWindow(const gen::RgbImage& board);
-gen::RgbImage renderNewsPage();
 gen::RgbImage renderHelpPage();
 gen::RgbImage renderHelpDetail(const gen::RgbImage& helpPage);
 

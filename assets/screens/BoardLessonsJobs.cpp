@@ -2,6 +2,8 @@
 #include "gen/Quantiser.h"
 #include "screens/BoardLessonsArt.h"
 #include "screens/LessonTarget.h"
+#include "screens/NewsArt.h"
+#include "screens/NoticeboardArt.h"
 #include "screens/TutorialJobs.h"
 #include "sounds/Voice.h"
 
@@ -14,12 +16,13 @@ namespace screens {
 namespace {
 using LazyPicture = std::shared_ptr<gen::Lazy<BasePicture>>;
 
-// Room is left in the palette for the colours of the overlays and marks shown over it.
+// Quantised as the notice-board and news-page jobs quantise them, so that each is the very
+// picture of those screens.
 LazyPicture lazyPage(std::function<gen::RgbImage()> render) {
     return std::make_shared<gen::Lazy<BasePicture>>([render = std::move(render)] {
         BasePicture p;
         p.rgb = render();
-        p.indexed = gen::quantise(p.rgb, {216, 0.0f});
+        p.indexed = gen::quantise(p.rgb, {232, 0.0f});
         return p;
     });
 }
@@ -42,11 +45,16 @@ void addSpeech(gen::JobList& jobs, Studio& studio, const std::string& id) {
 } // namespace
 
 void addBoardLessonJobs(gen::JobList& jobs, Studio& studio) {
-    LazyPicture board = lazyPage(renderNoticeBoard), news = lazyPage(renderNewsPage),
+    LazyPicture board = lazyPage(renderNoticeboard), news = lazyPage(renderNewsPage),
                 help = lazyPage(renderHelpPage);
-    // The pop-up menu's friends target is drawn on the menu, which covers the board there.
-    auto popup = std::make_shared<gen::Lazy<BasePicture>>(
-        [board] { return overlay(board->get(), board::kPopup, renderLogoPopup(board->get().rgb)); });
+    // The pop-up menu's friends target is drawn on the menu, which covers the board there; the
+    // menu keeps room in its palette for the mark's colours.
+    auto popup = std::make_shared<gen::Lazy<BasePicture>>([board] {
+        BasePicture p;
+        p.rgb = renderLogoPopup(board->get().rgb);
+        p.indexed = gen::quantise(p.rgb, {224, 0.0f});
+        return p;
+    });
 
     jobs.add("noticeboard", [&studio, board] {
         for (const char* screen : {"scumbags", "Help1"})
@@ -78,7 +86,6 @@ void addBoardLessonJobs(gen::JobList& jobs, Studio& studio) {
     addTarget(jobs, studio, "tfriend2", popup, onMenu);
     addTarget(jobs, studio, "tnews1", board, board::kNewsTarget);
     addTarget(jobs, studio, "tcomps1", board, board::kCompsTarget);
-    addTarget(jobs, studio, "tok21", news, board::kOkTarget);
     addTarget(jobs, studio, "thelp1", board, board::kHelpTarget);
 
     for (const char* id : {"friends", "logged", "friendso", "regular", "news", "service", "info", "comps",

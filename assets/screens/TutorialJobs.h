@@ -11,9 +11,14 @@ namespace screens {
 void addTutorialMenuJobs(gen::JobList& jobs, Studio& studio);
 // The set-up lesson: its two pictures (also under the fast start's names), targets, speech.
 void addSetupLessonJobs(gen::JobList& jobs, Studio& studio);
-// The friends, news and help lessons: the notice board they start from (built in under their
-// three names and in the media folder), what they show over it or in its place, their
-// targets and speech.
+// The welcome lesson, the news page and the notice-board lesson: pictures (also under the
+// fast start's names), targets, speech.
+void addWelcomeLessonJobs(gen::JobList& jobs, Studio& studio);
+void addNewsPageJobs(gen::JobList& jobs, Studio& studio);
+void addNoticeboardLessonJobs(gen::JobList& jobs, Studio& studio);
+// The friends, news and help lessons: the notice board they start from (built in under the
+// friends and help screens' names, and with the news page in the media folder), what they
+// show over it or in its place, their targets and speech.
 void addBoardLessonJobs(gen::JobList& jobs, Studio& studio);
 
 } // namespace screens

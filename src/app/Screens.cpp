@@ -10,6 +10,9 @@ Screens::Screens(platform::Platform& platform)
       gameslist(*this, sys, "gameslist"), jargon(*this, sys, "jargon"), credits(*this, sys, "credits"),
       TutorialMenu(*this, sys, "TutorialMenu"), setup(*this, sys, tutorial::kSetup),
       setup2(*this, sys, tutorial::kSetup2), setup3(*this, sys, tutorial::kSetup3),
-      setup4(*this, sys, tutorial::kSetup4) {}
+      setup4(*this, sys, tutorial::kSetup4), welcome(*this, sys, tutorial::kWelcome),
+      welcome2(*this, sys, tutorial::kWelcome2), News(*this, sys, tutorial::kNews),
+      News3frm(*this, sys, tutorial::kNews3frm), noticeboard(*this, sys, tutorial::kNoticeboard),
+      noticeboard2frm(*this, sys, tutorial::kNoticeboard2frm) {}
 
 } // namespace app

@@ -16,11 +16,14 @@
 #include "shell/WhatsOrvanta1.h"
 #include "shell/WhereGetOrvanta.h"
 #include "tutorial/Help1.h"
+#include "tutorial/News.h"
 #include "tutorial/News2.h"
+#include "tutorial/Noticeboard.h"
 #include "tutorial/Scumbags.h"
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
+#include "tutorial/Welcome.h"
 
 namespace app {
 
@@ -55,6 +58,12 @@ public:
     tutorial::Setup2 setup2;
     tutorial::Setup setup3;
     tutorial::Setup2 setup4;
+    tutorial::Welcome welcome;
+    tutorial::Welcome welcome2;
+    tutorial::News News;
+    tutorial::News News3frm;
+    tutorial::Noticeboard noticeboard;
+    tutorial::Noticeboard noticeboard2frm;
     tutorial::Scumbags scumbags{*this, sys};
     tutorial::News2 news2{*this, sys};
     tutorial::Help1 Help1{*this, sys};

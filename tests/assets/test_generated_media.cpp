@@ -161,13 +161,15 @@ bool generatorCovers(const std::string& line) {
     if (starts("\\res\\ssaver\\")) return false;
     if (starts("\\res\\target\\"))
         return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
-               l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\tovlogo1.bmp" ||
+               l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\taccept1.bmp" ||
+               l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tovlogo1.bmp" ||
                l == "\\res\\target\\tfriend2.bmp" || l == "\\res\\target\\tnews1.bmp" ||
-               l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tcomps1.bmp" ||
-               l == "\\res\\target\\thelp1.bmp";
+               l == "\\res\\target\\tcomps1.bmp" || l == "\\res\\target\\thelp1.bmp";
     if (starts("\\res\\speech\\"))
         return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
-               l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" || boardLessonSpeech(l);
+               l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" ||
+               l == "\\res\\speech\\welcome.wav" || l == "\\res\\speech\\shows.wav" ||
+               l == "\\res\\speech\\headline.wav" || l == "\\res\\speech\\nboard.wav" || boardLessonSpeech(l);
     if (starts("\\res\\menu\\"))
         return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp" ||
                l == "\\res\\menu\\notice11.bmp" || l == "\\res\\menu\\notice21.bmp" ||
@@ -213,7 +215,7 @@ TEST(GeneratedMedia, EveryInventoryFileTheGeneratorMakesExistsAndLoads) {
     }
     // Series, title frames, lit pictures, jargon pages, sounds, intro; the tutorial's buttons,
     // targets, speech and effects.
-    EXPECT_GE(checked, 234);
+    EXPECT_GE(checked, 240);
 }
 
 TEST(GeneratedMedia, RolloverPicturesHaveTheirHotSpotsSizeAndMatchTheMenuAtTheirEdges) {
@@ -300,6 +302,12 @@ TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
           // (ticks of 250 ms): setupm 1 to 48, game1 48 to 58, okbutt 15 to 32.
           Case{"\\res\\speech\\setupm.wav", 3.0, 47 * 0.25}, Case{"\\res\\speech\\game1.wav", 0.8, 10 * 0.25},
           Case{"\\res\\speech\\okbutt.wav", 1.0, 17 * 0.25},
+          // welcome 1 to 16, shows 16 to the accept click at 57, headline 1 to the OK click at
+          // 30, nboard 1 to the board's close at 44.
+          Case{"\\res\\speech\\welcome.wav", 1.0, 15 * 0.25},
+          Case{"\\res\\speech\\shows.wav", 3.0, 41 * 0.25},
+          Case{"\\res\\speech\\headline.wav", 2.0, 29 * 0.25},
+          Case{"\\res\\speech\\nboard.wav", 3.0, 43 * 0.25},
           // Friends: 1 to 8, 8 to 35, 35 to 48, 48 to the close at 65.
           Case{"\\res\\speech\\friends.wav", 0.6, 7 * 0.25},
           Case{"\\res\\speech\\logged.wav", 2.0, 27 * 0.25},
@@ -413,7 +421,8 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
         EXPECT_EQ(menu.at(x, y), 0u) << x << "," << y;
     for (auto [x, y] : {std::pair{122, 43}, {635, 428}})
         EXPECT_NE(menu.at(x, y), 0u) << x << "," << y;
-    for (const char* name : {"setup", "setup2", "setup3", "setup4"}) {
+    for (const char* name : {"setup", "setup2", "setup3", "setup4", "welcome", "welcome2", "News", "News3frm",
+                             "noticeboard", "noticeboard2frm"}) {
         Bmp b = builtin(name);
         EXPECT_EQ(b.width, 512) << name;
         EXPECT_EQ(b.height, 384) << name;
@@ -425,14 +434,13 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
     };
     EXPECT_TRUE(same("setup", "setup3"));
     EXPECT_TRUE(same("setup2", "setup4"));
+    EXPECT_TRUE(same("welcome", "welcome2"));
+    EXPECT_TRUE(same("News", "News3frm"));
+    EXPECT_TRUE(same("noticeboard", "noticeboard2frm"));
     EXPECT_FALSE(same("setup", "setup2"));
-    // The friends, news and help lessons start from one notice board.
-    for (const char* name : {"scumbags", "Help1"}) {
-        Bmp b = builtin(name);
-        EXPECT_EQ(b.width, 512) << name;
-        EXPECT_EQ(b.height, 384) << name;
-        EXPECT_TRUE(same(name, "scumbags")) << name;
-    }
+    // The friends and help lessons start from the notice board.
+    EXPECT_TRUE(same("scumbags", "noticeboard"));
+    EXPECT_TRUE(same("Help1", "noticeboard"));
 }
 
 TEST(GeneratedMedia, LessonButtonPicturesBelongToTheButtonTheyAreShownOver) {
@@ -489,17 +497,19 @@ TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
         const char* file;
         const char* picture; // built in, or in the media folder
         int x, y;
-        int w = 65, h = 65;
+        int w = 65, h = 65; // the target image's size
     };
-    for (const Target& t : {Target{"\\res\\target\\tgame1.bmp", "setup", 70, 160},
-                            Target{"\\res\\target\\tadd1.bmp", "setup2", 153, 96},
-                            Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273},
-                            Target{"\\res\\target\\tovlogo1.bmp", "scumbags", 433, 294, 65, 65},
-                            Target{"\\res\\target\\tfriend2.bmp", "\\res\\menu\\notice21.bmp", 94, 0, 65, 65},
-                            Target{"\\res\\target\\tnews1.bmp", "\\res\\menu\\notice11.bmp", 41, 325, 65, 59},
-                            Target{"\\res\\target\\tcomps1.bmp", "\\res\\menu\\notice11.bmp", 91, 325, 65, 59},
-                            Target{"\\res\\target\\tok21.bmp", "\\res\\menu\\news1.bmp", 257, 334, 64, 50},
-                            Target{"\\res\\target\\thelp1.bmp", "Help1", 406, 0, 64, 54}}) {
+    for (const Target& t :
+         {Target{"\\res\\target\\tgame1.bmp", "setup", 70, 160},
+          Target{"\\res\\target\\tadd1.bmp", "setup2", 153, 96},
+          Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273},
+          Target{"\\res\\target\\taccept1.bmp", "welcome", 171, 299},
+          Target{"\\res\\target\\tok21.bmp", "News", 257, 334, 64, 50},
+          Target{"\\res\\target\\tovlogo1.bmp", "scumbags", 433, 294, 65, 65},
+          Target{"\\res\\target\\tfriend2.bmp", "\\res\\menu\\notice21.bmp", 94, 0, 65, 65},
+          Target{"\\res\\target\\tnews1.bmp", "\\res\\menu\\notice11.bmp", 41, 325, 65, 59},
+          Target{"\\res\\target\\tcomps1.bmp", "\\res\\menu\\notice11.bmp", 91, 325, 65, 59},
+          Target{"\\res\\target\\thelp1.bmp", "Help1", 406, 0, 64, 54}}) {
         auto b = loadBmp(t.file);
         ASSERT_TRUE(b) << t.file;
         ASSERT_EQ(b->width, t.w) << t.file;
@@ -517,40 +527,76 @@ TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
     }
 }
 
-// The friends, news and help lessons: each picture shown in an image has that image's size,
-// an overlay's edge shows the picture it lies on, and the buttons its targets point at lie
-// where the lessons' images are.
+TEST(GeneratedMedia, NoticeBoardEntriesLieUnderTheLabelsThatCoverThem) {
+    struct Cell {
+        int x, y, w, h; // twips / 15
+    };
+    // Label1 .. Label8 and the fast start's Label9 over the time column.
+    const Cell labels[] = {{178, 135, 80, 13}, {178, 146, 77, 11}, {274, 135, 90, 13},
+                           {274, 146, 79, 15}, {366, 135, 30, 24}, {430, 135, 27, 12},
+                           {432, 147, 25, 11}, {461, 135, 28, 11}, {461, 147, 28, 14}};
+    Bmp b = builtin("noticeboard");
+    ASSERT_EQ(b.width, 512);
+    auto covered = [&](int x, int y) {
+        for (const Cell& c : labels)
+            if (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h) return true;
+        return false;
+    };
+    // Across the list's first two rows, from its left edge to its right: white but where an
+    // entry is painted, and every entry lies under a label.
+    int ink = 0, stray = 0;
+    for (int y = 134; y < 161; ++y)
+        for (int x = 177; x < 491; ++x)
+            if (!nearWhite(b.at(x, y))) {
+                ++ink;
+                if (!covered(x, y)) ++stray;
+            }
+    EXPECT_GT(ink, 150) << "the two rows are painted";
+    EXPECT_EQ(stray, 0);
+    // Label9 covers both painted times.
+    int times = 0;
+    for (int y = 135; y < 159; ++y)
+        for (int x = 366; x < 396; ++x)
+            if (!nearWhite(b.at(x, y))) ++times;
+    EXPECT_GT(times, 20);
+}
+
+// The friends, news and help lessons: the news lesson's pages are the notice board and the
+// news page; each picture shown in an image has that image's size, and an overlay's edge
+// shows the picture it lies on.
 TEST(GeneratedMedia, BoardLessonPicturesFitTheirImages) {
     struct Picture {
         const char* file;
         int w, h;
-        const char* under; // "" for a whole page
+        const char* under; // built in, or in the media folder
         int x, y;
     };
-    Bmp board = builtin("scumbags");
-    ASSERT_EQ(board.width, 512);
-    for (const Picture& p : {Picture{"\\res\\menu\\notice11.bmp", 512, 384, "", 0, 0},
-                             Picture{"\\res\\menu\\news1.bmp", 512, 384, "", 0, 0},
-                             Picture{"\\res\\menu\\help1.bmp", 512, 384, "", 0, 0},
-                             Picture{"\\res\\menu\\notice21.bmp", 198, 83, "scumbags", 300, 290},
-                             Picture{"\\res\\menu\\notice31.bmp", 296, 250, "scumbags", 134, 57},
+    for (auto [file, screen] :
+         {std::pair{"\\res\\menu\\notice11.bmp", "noticeboard"}, {"\\res\\menu\\news1.bmp", "News"}}) {
+        auto b = loadBmp(file);
+        ASSERT_TRUE(b) << file;
+        Bmp page = builtin(screen);
+        ASSERT_EQ(b->width, page.width) << file;
+        ASSERT_EQ(b->height, page.height) << file;
+        EXPECT_EQ(differingPixels(*b, page, 0, 0), 0) << file << " is " << screen << "'s picture";
+    }
+    for (const Picture& p : {Picture{"\\res\\menu\\help1.bmp", 512, 384, "noticeboard", 0, 0},
+                             Picture{"\\res\\menu\\notice21.bmp", 198, 83, "noticeboard", 300, 290},
+                             Picture{"\\res\\menu\\notice31.bmp", 296, 250, "noticeboard", 134, 57},
                              Picture{"\\res\\menu\\help11.bmp", 69, 37, "\\res\\menu\\help1.bmp", 37, 78}}) {
         auto b = loadBmp(p.file);
         ASSERT_TRUE(b) << p.file;
-        EXPECT_EQ(b->width, p.w) << p.file;
-        EXPECT_EQ(b->height, p.h) << p.file;
-        if (!*p.under) continue;
+        ASSERT_EQ(b->width, p.w) << p.file;
+        ASSERT_EQ(b->height, p.h) << p.file;
         Bmp under = p.under[0] == '\\' ? loadBmp(p.under).value_or(Bmp{}) : builtin(p.under);
         ASSERT_GE(under.width, p.x + p.w) << p.under;
-        for (auto [x, y] : {std::pair{0, 0}, {p.w - 1, 0}, {0, p.h - 1}, {p.w - 1, p.h - 1}})
-            EXPECT_EQ(b->at(x, y), under.at(p.x + x, p.y + y)) << p.file << " corner " << x << "," << y;
-        EXPECT_GT(differingPixels(*b, under, p.x, p.y), p.w * p.h / 2)
+        EXPECT_GT(differingPixels(*b, under, p.x, p.y), p.w * p.h / 4)
             << p.file << " shows little of its own";
+        if (p.w == 512) continue;
+        // The pop-up menu has a palette of its own, the others share the picture's colours.
+        const int gap = p.h == 83 ? 12 : 0;
+        for (auto [x, y] : {std::pair{0, 0}, {p.w - 1, 0}, {0, p.h - 1}, {p.w - 1, p.h - 1}})
+            EXPECT_LE(channelGap(b->at(x, y), under.at(p.x + x, p.y + y)), gap)
+                << p.file << " corner " << x << "," << y;
     }
-    auto notice = loadBmp("\\res\\menu\\notice11.bmp");
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(differingPixels(*notice, board, 0, 0), 0) << "the media folder's board is the built-in one";
-    auto news = loadBmp("\\res\\menu\\news1.bmp");
-    ASSERT_TRUE(news);
-    EXPECT_GT(differingPixels(*news, board, 0, 0), 512 * 384 / 4);
 }

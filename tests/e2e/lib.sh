@@ -20,6 +20,10 @@ trap e2e_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK/guide.err" ]; then
+        echo "the guide's standard error:" >&2
+        grep -v "^CRITICAL" "$WORK/guide.err" | tail -n 15 >&2
+    fi
     exit 1
 }
 
