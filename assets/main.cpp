@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
         screens::addWelcomeLessonJobs(jobs, studio);
         screens::addNewsPageJobs(jobs, studio);
         screens::addNoticeboardLessonJobs(jobs, studio);
+        screens::addWhoAreLessonJobs(jobs, studio);
+        screens::addYourDetLessonJobs(jobs, studio);
+        screens::addOwnLockerLessonJobs(jobs, studio);
+        screens::addChatLessonJobs(jobs, studio);
         screens::addBoardLessonJobs(jobs, studio);
         int failed = jobs.run(std::max(2u, std::thread::hardware_concurrency()));
         out.writeBuiltinTable();

@@ -16,6 +16,14 @@ void addSetupLessonJobs(gen::JobList& jobs, Studio& studio);
 void addWelcomeLessonJobs(gen::JobList& jobs, Studio& studio);
 void addNewsPageJobs(gen::JobList& jobs, Studio& studio);
 void addNoticeboardLessonJobs(gen::JobList& jobs, Studio& studio);
+// The who-are-you lesson: its start and dial-in pictures, connect1.bmp, the NEW USER target, speech.
+void addWhoAreLessonJobs(gen::JobList& jobs, Studio& studio);
+// The your-details lesson: the registration form, the REGISTER target, the four speeches.
+void addYourDetLessonJobs(gen::JobList& jobs, Studio& studio);
+// The own-locker-room lesson: the room, the challenge panel, the lit start button, targets, speech.
+void addOwnLockerLessonJobs(gen::JobList& jobs, Studio& studio);
+// The chat lesson: the notice board, the chat rooms, the two panels, targets, speech.
+void addChatLessonJobs(gen::JobList& jobs, Studio& studio);
 // The friends, news and help lessons: the notice board they start from (built in under the
 // friends and help screens' names, and with the news page in the media folder), what they
 // show over it or in its place, their targets and speech.

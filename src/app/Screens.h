@@ -15,7 +15,9 @@
 #include "shell/Splash.h"
 #include "shell/WhatsOrvanta1.h"
 #include "shell/WhereGetOrvanta.h"
+#include "tutorial/ChatArea.h"
 #include "tutorial/Help1.h"
+#include "tutorial/LockerRm2.h"
 #include "tutorial/News.h"
 #include "tutorial/News2.h"
 #include "tutorial/Noticeboard.h"
@@ -24,6 +26,9 @@
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
 #include "tutorial/Welcome.h"
+#include "tutorial/WhoAre1.h"
+#include "tutorial/WhoAre2.h"
+#include "tutorial/YourDet.h"
 
 namespace app {
 
@@ -64,6 +69,14 @@ public:
     tutorial::News News3frm;
     tutorial::Noticeboard noticeboard;
     tutorial::Noticeboard noticeboard2frm;
+    tutorial::WhoAre1 whoare1;
+    tutorial::WhoAre2 whoare2;
+    tutorial::WhoAre1 whoare3;
+    tutorial::WhoAre2 whoare4;
+    tutorial::YourDet yourdet;
+    tutorial::YourDet yourdet2;
+    tutorial::LockerRm2 LockerRm2;
+    tutorial::ChatArea ChatArea;
     tutorial::Scumbags scumbags{*this, sys};
     tutorial::News2 news2{*this, sys};
     tutorial::Help1 Help1{*this, sys};

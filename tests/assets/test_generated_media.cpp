@@ -147,6 +147,17 @@ const Spot kSingles[] = {
     {"\\res\\buts\\quitact.bmp", 0, 307, 429, 39, 40},
 };
 
+// The own-locker-room and chat lessons' pictures, targets and speech.
+const char* const kChatAndOwnLockerFiles[] = {
+    "\\res\\menu\\locker31.bmp",   "\\res\\menu\\locker41.bmp",   "\\res\\menu\\chatare1.bmp",
+    "\\res\\menu\\chatare2.bmp",   "\\res\\menu\\chatare3.bmp",   "\\res\\target\\taccept.bmp",
+    "\\res\\target\\tstart1.bmp",  "\\res\\target\\tchata1.bmp",  "\\res\\target\\tcreate1.bmp",
+    "\\res\\target\\tok4.bmp",     "\\res\\target\\tsearch1.bmp", "\\res\\speech\\yrgame.wav",
+    "\\res\\speech\\reject.wav",   "\\res\\speech\\click.wav",    "\\res\\speech\\rematch.wav",
+    "\\res\\speech\\chatp.wav",    "\\res\\speech\\chatn.wav",    "\\res\\speech\\rooms.wav",
+    "\\res\\speech\\helpdesk.wav", "\\res\\speech\\rooms2.wav",   "\\res\\speech\\search.wav",
+};
+
 // The speech of the friends, news and help lessons.
 bool boardLessonSpeech(const std::string& l) {
     for (const char* id : {"friends", "logged", "friendso", "regular", "news", "service", "info", "comps",
@@ -158,23 +169,31 @@ bool boardLessonSpeech(const std::string& l) {
 bool generatorCovers(const std::string& line) {
     std::string l = lower(line);
     auto starts = [&](const char* p) { return l.rfind(p, 0) == 0; };
+    if (std::find(std::begin(kChatAndOwnLockerFiles), std::end(kChatAndOwnLockerFiles), l) !=
+        std::end(kChatAndOwnLockerFiles))
+        return true;
     if (starts("\\res\\ssaver\\")) return false;
     if (starts("\\res\\target\\"))
         return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
                l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\taccept1.bmp" ||
-               l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tovlogo1.bmp" ||
+               l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tnewu1.bmp" ||
+               l == "\\res\\target\\treg1.bmp" || l == "\\res\\target\\tovlogo1.bmp" ||
                l == "\\res\\target\\tfriend2.bmp" || l == "\\res\\target\\tnews1.bmp" ||
                l == "\\res\\target\\tcomps1.bmp" || l == "\\res\\target\\thelp1.bmp";
     if (starts("\\res\\speech\\"))
         return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
                l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" ||
                l == "\\res\\speech\\welcome.wav" || l == "\\res\\speech\\shows.wav" ||
-               l == "\\res\\speech\\headline.wav" || l == "\\res\\speech\\nboard.wav" || boardLessonSpeech(l);
+               l == "\\res\\speech\\headline.wav" || l == "\\res\\speech\\nboard.wav" ||
+               l == "\\res\\speech\\whoare1.wav" || l == "\\res\\speech\\dialin.wav" ||
+               l == "\\res\\speech\\details.wav" || l == "\\res\\speech\\email.wav" ||
+               l == "\\res\\speech\\cv.wav" || l == "\\res\\speech\\register.wav" || boardLessonSpeech(l);
     if (starts("\\res\\menu\\"))
         return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp" ||
-               l == "\\res\\menu\\notice11.bmp" || l == "\\res\\menu\\notice21.bmp" ||
-               l == "\\res\\menu\\notice31.bmp" || l == "\\res\\menu\\news1.bmp" ||
-               l == "\\res\\menu\\help1.bmp" || l == "\\res\\menu\\help11.bmp";
+               l == "\\res\\menu\\connect1.bmp" || l == "\\res\\menu\\notice11.bmp" ||
+               l == "\\res\\menu\\notice21.bmp" || l == "\\res\\menu\\notice31.bmp" ||
+               l == "\\res\\menu\\news1.bmp" || l == "\\res\\menu\\help1.bmp" ||
+               l == "\\res\\menu\\help11.bmp";
     if (starts("\\res\\wav\\"))
         return l == "\\res\\wav\\start.wav" || l == "\\res\\wav\\drone.wav" || l == "\\res\\wav\\star.wav" ||
                l == "\\res\\wav\\credwav.wav" || l == "\\res\\wav\\doorsht.wav" ||
@@ -308,6 +327,13 @@ TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
           Case{"\\res\\speech\\shows.wav", 3.0, 41 * 0.25},
           Case{"\\res\\speech\\headline.wav", 2.0, 29 * 0.25},
           Case{"\\res\\speech\\nboard.wav", 3.0, 43 * 0.25},
+          // whoare1 1 to 32, dialin from the load to 20; details 1 to 24, email 24 to 64,
+          // cv 64 to 105, register 105 to 122.
+          Case{"\\res\\speech\\whoare1.wav", 2.0, 31 * 0.25},
+          Case{"\\res\\speech\\dialin.wav", 1.0, 20 * 0.25},
+          Case{"\\res\\speech\\details.wav", 2.0, 23 * 0.25},
+          Case{"\\res\\speech\\email.wav", 2.0, 40 * 0.25}, Case{"\\res\\speech\\cv.wav", 2.0, 41 * 0.25},
+          Case{"\\res\\speech\\register.wav", 0.5, 17 * 0.25},
           // Friends: 1 to 8, 8 to 35, 35 to 48, 48 to the close at 65.
           Case{"\\res\\speech\\friends.wav", 0.6, 7 * 0.25},
           Case{"\\res\\speech\\logged.wav", 2.0, 27 * 0.25},
@@ -421,8 +447,9 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
         EXPECT_EQ(menu.at(x, y), 0u) << x << "," << y;
     for (auto [x, y] : {std::pair{122, 43}, {635, 428}})
         EXPECT_NE(menu.at(x, y), 0u) << x << "," << y;
-    for (const char* name : {"setup", "setup2", "setup3", "setup4", "welcome", "welcome2", "News", "News3frm",
-                             "noticeboard", "noticeboard2frm"}) {
+    for (const char* name :
+         {"setup", "setup2", "setup3", "setup4", "welcome", "welcome2", "News", "News3frm", "noticeboard",
+          "noticeboard2frm", "whoare1", "whoare2", "whoare3", "whoare4", "yourdet", "yourdet2"}) {
         Bmp b = builtin(name);
         EXPECT_EQ(b.width, 512) << name;
         EXPECT_EQ(b.height, 384) << name;
@@ -438,6 +465,17 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
     EXPECT_TRUE(same("News", "News3frm"));
     EXPECT_TRUE(same("noticeboard", "noticeboard2frm"));
     EXPECT_FALSE(same("setup", "setup2"));
+    EXPECT_TRUE(same("whoare1", "whoare3"));
+    EXPECT_TRUE(same("whoare2", "whoare4"));
+    EXPECT_TRUE(same("yourdet", "yourdet2"));
+    EXPECT_FALSE(same("whoare1", "whoare2"));
+    // The dial-in screens show connect1.bmp in place of their own picture: the same window.
+    auto connect = loadBmp("\\res\\menu\\connect1.bmp");
+    ASSERT_TRUE(connect);
+    EXPECT_EQ(connect->width, 512);
+    EXPECT_EQ(connect->height, 384);
+    Bmp dialIn = builtin("whoare2");
+    EXPECT_TRUE(connect->palette == dialIn.palette && connect->index == dialIn.index);
     // The friends and help lessons start from the notice board.
     EXPECT_TRUE(same("scumbags", "noticeboard"));
     EXPECT_TRUE(same("Help1", "noticeboard"));
@@ -468,7 +506,7 @@ TEST(GeneratedMedia, LessonButtonPicturesBelongToTheButtonTheyAreShownOver) {
         }
 }
 
-TEST(GeneratedMedia, SetupFieldsAndListsLieWhiteUnderTheLessonLabels) {
+TEST(GeneratedMedia, FieldsAndListsLieWhiteUnderTheLessonLabels) {
     struct Place {
         const char* picture;
         const char* control;
@@ -479,7 +517,12 @@ TEST(GeneratedMedia, SetupFieldsAndListsLieWhiteUnderTheLessonLabels) {
           Place{"setup", "Label2", 246, 198, 189, 13}, Place{"setup", "Label3", 180, 230, 55, 13},
           Place{"setup", "Text3", 180, 294, 253, 19}, Place{"setup2", "Label6", 235, 65, 143, 14},
           Place{"setup2", "label1", 235, 78, 143, 69}, Place{"setup2", "Label4", 181, 177, 250, 80},
-          Place{"setup2", "Label5", 183, 289, 142, 11}}) {
+          Place{"setup2", "Label5", 183, 289, 142, 11}, Place{"whoare1", "Label1", 206, 151, 117, 14},
+          Place{"yourdet", "Label1", 125, 70, 120, 13}, Place{"yourdet", "Label2", 269, 69, 121, 14},
+          Place{"yourdet", "Label3", 126, 102, 120, 13}, Place{"yourdet", "Label4", 125, 135, 120, 13},
+          Place{"yourdet", "Label6", 125, 173, 181, 13}, Place{"yourdet", "Label10", 330, 174, 60, 14},
+          Place{"yourdet", "Label9", 126, 207, 120, 13}, Place{"yourdet", "Label8", 269, 206, 120, 13},
+          Place{"yourdet", "Label7", 155, 238, 202, 39}}) {
         Bmp b = builtin(p.picture);
         ASSERT_EQ(b.width, 512);
         int dark = 0;
@@ -505,6 +548,8 @@ TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
           Target{"\\res\\target\\tok1.bmp", "setup2", 69, 273},
           Target{"\\res\\target\\taccept1.bmp", "welcome", 171, 299},
           Target{"\\res\\target\\tok21.bmp", "News", 257, 334, 64, 50},
+          Target{"\\res\\target\\tnewu1.bmp", "whoare1", 274, 221},
+          Target{"\\res\\target\\treg1.bmp", "yourdet", 189, 321, 65, 63},
           Target{"\\res\\target\\tovlogo1.bmp", "scumbags", 433, 294, 65, 65},
           Target{"\\res\\target\\tfriend2.bmp", "\\res\\menu\\notice21.bmp", 94, 0, 65, 65},
           Target{"\\res\\target\\tnews1.bmp", "\\res\\menu\\notice11.bmp", 41, 325, 65, 59},
@@ -559,6 +604,107 @@ TEST(GeneratedMedia, NoticeBoardEntriesLieUnderTheLabelsThatCoverThem) {
         for (int x = 366; x < 396; ++x)
             if (!nearWhite(b.at(x, y))) ++times;
     EXPECT_GT(times, 20);
+}
+
+TEST(GeneratedMedia, ChatAndOwnLockerPicturesFitTheirImagesAndLieWhiteUnderTheirLabels) {
+    for (const char* name : {"LockerRm2", "ChatArea"}) {
+        Bmp b = builtin(name);
+        EXPECT_EQ(b.width, 512) << name;
+        EXPECT_EQ(b.height, 384) << name;
+    }
+    struct Size {
+        const char* file;
+        int w, h; // the image's twips / 15
+    };
+    for (const Size& p :
+         {Size{"\\res\\menu\\locker31.bmp", 253, 176}, Size{"\\res\\menu\\locker41.bmp", 98, 27},
+          Size{"\\res\\menu\\chatare1.bmp", 512, 384}, Size{"\\res\\menu\\chatare2.bmp", 243, 228},
+          Size{"\\res\\menu\\chatare3.bmp", 243, 228}, Size{"\\res\\target\\taccept.bmp", 65, 65},
+          Size{"\\res\\target\\tstart1.bmp", 65, 65}}) {
+        auto b = loadBmp(p.file);
+        ASSERT_TRUE(b) << p.file;
+        EXPECT_EQ(b->width, p.w) << p.file;
+        EXPECT_EQ(b->height, p.h) << p.file;
+    }
+    // The lit start button sits seamlessly on the room's dimmed one.
+    auto start = loadBmp("\\res\\menu\\locker41.bmp");
+    Bmp room = builtin("LockerRm2");
+    ASSERT_TRUE(start && room.width == 512);
+    EXPECT_LT(channelGap(start->at(0, 0), room.at(288, 294)), 12);
+    EXPECT_GT(differingPixels(*start, room, 288, 294), 98 * 27 / 10) << "the start button is lit";
+
+    struct Place {
+        const char* picture; // a built-in picture or a file
+        const char* control;
+        int x, y, w, h; // twips / 15
+    };
+    auto chatRooms = loadBmp("\\res\\menu\\chatare1.bmp");
+    ASSERT_TRUE(chatRooms);
+    for (const Place& p :
+         {Place{"LockerRm2", "Label1", 202, 69, 98, 13}, Place{"LockerRm2", "Label2", 316, 69, 52, 14},
+          Place{"LockerRm2", "Label3", 203, 82, 97, 14}, Place{"LockerRm2", "Label4", 316, 81, 52, 12},
+          Place{"LockerRm2", "Label5", 158, 272, 241, 15}, Place{"LockerRm2", "Label6", 160, 145, 95, 114},
+          Place{"LockerRm2", "Label7", 257, 145, 234, 115}, Place{"chatare1", "Label4", 165, 135, 63, 12},
+          Place{"chatare1", "label1", 261, 135, 188, 12}, Place{"chatare1", "Label2", 162, 148, 97, 14},
+          Place{"chatare1", "Label3", 261, 148, 188, 16}}) {
+        const Bmp& b = std::string(p.picture) == "chatare1" ? *chatRooms : room;
+        int dark = 0;
+        for (int y = p.y; y < p.y + p.h; ++y)
+            for (int x = p.x; x < p.x + p.w; ++x)
+                if (!nearWhite(b.at(x, y))) ++dark;
+        EXPECT_EQ(dark, 0) << p.picture << " " << p.control;
+    }
+    // The message box and the chat are fields with an edge just left of their labels.
+    EXPECT_FALSE(nearWhite(room.at(156, 279)));
+    EXPECT_FALSE(nearWhite(room.at(158, 200)));
+
+    struct Target {
+        const char* file;
+        const char* picture; // under it, or empty for a target over a scene of several pictures
+        int x, y, w, h;
+    };
+    auto createPanel = loadBmp("\\res\\menu\\chatare2.bmp");
+    ASSERT_TRUE(createPanel);
+    for (const Target& t : {Target{"\\res\\target\\tchata1.bmp", "ChatArea", 190, 275, 65, 65},
+                            Target{"\\res\\target\\tcreate1.bmp", "chatare1", 253, 245, 67, 66},
+                            Target{"\\res\\target\\tsearch1.bmp", "chatare1", 42, 233, 62, 59},
+                            Target{"\\res\\target\\tok4.bmp", "chatare2", 206 - 163, 243 - 64, 55, 36},
+                            Target{"\\res\\target\\taccept.bmp", "", 0, 0, 65, 65},
+                            Target{"\\res\\target\\tstart1.bmp", "", 0, 0, 65, 65}}) {
+        auto b = loadBmp(t.file);
+        ASSERT_TRUE(b) << t.file;
+        ASSERT_EQ(b->width, t.w) << t.file;
+        ASSERT_EQ(b->height, t.h) << t.file;
+        int red = 0;
+        for (auto c : b->index) {
+            std::uint32_t v = b->palette[c];
+            if (((v >> 16) & 255) > 180 && ((v >> 8) & 255) < 80 && (v & 255) < 80) ++red;
+        }
+        EXPECT_GT(red, t.w * t.h / 14) << t.file;
+        if (!*t.picture) continue;
+        const std::string under = t.picture;
+        Bmp own = under == "ChatArea" ? builtin("ChatArea") : Bmp{};
+        const Bmp& pic = under == "ChatArea" ? own : under == "chatare1" ? *chatRooms : *createPanel;
+        for (auto [x, y] : {std::pair{0, 0}, {t.w - 1, 0}, {0, t.h - 1}, {t.w - 1, t.h - 1}})
+            EXPECT_EQ(b->at(x, y), pic.at(t.x + x, t.y + y)) << t.file << " corner " << x << "," << y;
+    }
+
+    // Each speech ends before the next one of its lesson starts or the screen closes.
+    struct Speech {
+        const char* file;
+        int ticks;
+    };
+    for (const Speech& c :
+         {Speech{"yrgame", 51}, Speech{"reject", 14}, Speech{"click", 23}, Speech{"rematch", 37},
+          Speech{"chatp", 11}, Speech{"chatn", 32}, Speech{"rooms", 24}, Speech{"helpdesk", 40},
+          Speech{"rooms2", 42}, Speech{"search", 30}}) {
+        auto p = resolve(std::string("\\res\\speech\\") + c.file + ".wav");
+        ASSERT_TRUE(p) << c.file;
+        auto w = loadWav(*p);
+        ASSERT_TRUE(w) << c.file;
+        EXPECT_GE(w->seconds, 0.8) << c.file;
+        EXPECT_LE(w->seconds, c.ticks * 0.25) << c.file;
+    }
 }
 
 // The friends, news and help lessons: the news lesson's pages are the notice board and the

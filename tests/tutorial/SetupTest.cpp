@@ -170,7 +170,7 @@ TEST_F(SetupTest, ActivatingTheGamePageAgainStartsItsTimelineOver) {
     EXPECT_EQ(end->at, start + 52 * kTick + kClickMs);
 }
 
-TEST_F(SetupTest, FastStartBlinksEarlierAndEndsAtTheMissingWhoAreYouScreen) {
+TEST_F(SetupTest, FastStartBlinksEarlierAndHandsOverToTheWhoAreYouScreen) {
     openBoth();
     std::size_t mark = h.mark();
     const platform::Millis start = clickButton(1);
@@ -201,7 +201,7 @@ TEST_F(SetupTest, FastStartBlinksEarlierAndEndsAtTheMissingWhoAreYouScreen) {
     EXPECT_EQ(end->at, gameStart + 32 * kTick + kClickMs);
     EXPECT_FALSE(s().setup2.loaded());
     EXPECT_EQ(sent(mark, open("\\res\\speech\\okbutt.wav", "okwav")).size(), 1u) << "setup2 never opened";
-    EXPECT_EQ(h.display.topmost(), &menu().ui().window);
+    EXPECT_EQ(h.display.topmost(), &s().whoare3.ui().window);
 }
 
 TEST_F(SetupTest, PlayedTwiceTheLessonSoundsTheSame) {
