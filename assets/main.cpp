@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         screens::addChooseLessonJobs(jobs, studio);
         screens::addLockerLessonJobs(jobs, studio);
         screens::addProposalLessonJobs(jobs, studio);
+        screens::addBoardLessonJobs(jobs, studio);
         int failed = jobs.run(std::max(2u, std::thread::hardware_concurrency()));
         out.writeBuiltinTable();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -120,13 +120,14 @@ gen::RgbImage renderNoticeboard() {
     cairo_t* cr = canvas.cr();
     pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight);
     pc::drawStatusPanel(cr, 5, 3, {"00:05", "19:44 14/03/97", 0, 0});
-    pc::drawRoundIcon(cr, 455, 19, 15, pc::Icon::Help);
-    pc::drawRoundIcon(cr, 490, 19, 15, pc::Icon::Disconnect);
-    pc::drawRoundIcon(cr, 21, 364, 15, pc::Icon::Offers);
-    pc::drawRoundIcon(cr, 56, 364, 15, pc::Icon::News);
-    pc::drawRoundIcon(cr, 91, 364, 15, pc::Icon::Competitions);
-    pc::drawLogoBadge(cr, 476, 348, 30);
+    // The icons and the logo lie under the targets of the friends, news and help lessons.
+    pc::drawRoundIcon(cr, 438, 27, 16, pc::Icon::Help);
+    pc::drawRoundIcon(cr, 477, 27, 16, pc::Icon::Disconnect);
+    pc::drawRoundIcon(cr, 23.5, 354.5, 16, pc::Icon::Offers);
+    pc::drawRoundIcon(cr, 73.5, 354.5, 16, pc::Icon::News);
+    pc::drawRoundIcon(cr, 123.5, 354.5, 16, pc::Icon::Competitions);
     drawPanel(cr);
+    pc::drawLogoBadge(cr, 465.5, 326.5, 21);
     drawCounter(cr, 244, "ON LINE", "127");
     drawCounter(cr, 331, "PLAYING", "38");
     drawCounter(cr, 418, "PROPOSALS", "2");

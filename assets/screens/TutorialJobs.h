@@ -31,5 +31,9 @@ void addLockerLessonJobs(gen::JobList& jobs, Studio& studio);
 // The proposal lesson: the notice board, the new-proposal form, the member's own locker
 // room, the create and OK targets, speech.
 void addProposalLessonJobs(gen::JobList& jobs, Studio& studio);
+// The friends, news and help lessons: the notice board they start from (built in under the
+// friends and help screens' names, and with the news page in the media folder), what they
+// show over it or in its place, their targets and speech.
+void addBoardLessonJobs(gen::JobList& jobs, Studio& studio);
 
 } // namespace screens

@@ -17,12 +17,15 @@
 #include "shell/WhereGetOrvanta.h"
 #include "tutorial/ChatArea.h"
 #include "tutorial/Choose.h"
+#include "tutorial/Help1.h"
 #include "tutorial/LockerRm2.h"
 #include "tutorial/LockerRm3.h"
 #include "tutorial/Newprop.h"
 #include "tutorial/News.h"
+#include "tutorial/News2.h"
 #include "tutorial/Noticeboard.h"
 #include "tutorial/Noticeboard2.h"
+#include "tutorial/Scumbags.h"
 #include "tutorial/Setup.h"
 #include "tutorial/Setup2.h"
 #include "tutorial/TutorialMenu.h"
@@ -83,6 +86,9 @@ public:
     tutorial::LockerRm3 lockerRm3;
     tutorial::Noticeboard2 noticeboard2;
     tutorial::Newprop newprop;
+    tutorial::Scumbags scumbags{*this, sys};
+    tutorial::News2 news2{*this, sys};
+    tutorial::Help1 Help1{*this, sys};
 };
 
 } // namespace app

@@ -35,11 +35,13 @@ TEST(MediaFolder, EveryScreenFindsEveryFileItNames) {
         for (int n : {1, 2, 3, 4, 5, 6}) {
             clickOn(h, menu.image(n), 600);
             if (n == 6) {
-                for (auto* c : s.jargon.ui().picture1.children()) clickOn(h, *c, 200);
+                for (auto* c : s.jargon.ui().picture1.children())
+                    clickOn(h, *c, 200);
                 if (s.jargon.loaded()) s.jargon.Unload();
             }
-            for (ui::Form* page : std::initializer_list<ui::Form*>{&s.costs1, &s.wheregetorvanta, &s.installscrnsaver,
-                                                                   &s.whatsorvanta1, &s.gameslist, &s.jargon})
+            for (ui::Form* page :
+                 std::initializer_list<ui::Form*>{&s.costs1, &s.wheregetorvanta, &s.installscrnsaver,
+                                                  &s.whatsorvanta1, &s.gameslist, &s.jargon})
                 if (page->loaded()) page->Unload();
             h.run(200);
         }
@@ -61,6 +63,9 @@ TEST(MediaFolder, EveryScreenFindsEveryFileItNames) {
             clickOn(h, tm.button(n), 100);
             h.run(50'000);
         }
+        // The friends, news and help lessons.
+        for (int n : {12, 13, 14})
+            clickOn(h, tm.button(n), 30'000);
         clickOn(h, tm.quitbut, 500);
     }
     std::string err = ::testing::internal::GetCapturedStderr();

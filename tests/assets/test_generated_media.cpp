@@ -167,6 +167,14 @@ const char* const kChooseLockerProposalFiles[] = {
     "\\res\\speech\\create3.wav",
 };
 
+// The speech of the friends, news and help lessons.
+bool boardLessonSpeech(const std::string& l) {
+    for (const char* id : {"friends", "logged", "friendso", "regular", "news", "service", "info", "comps",
+                           "butt2", "help", "web"})
+        if (l == std::string("\\res\\speech\\") + id + ".wav") return true;
+    return false;
+}
+
 bool generatorCovers(const std::string& line) {
     std::string l = lower(line);
     auto starts = [&](const char* p) { return l.rfind(p, 0) == 0; };
@@ -181,7 +189,9 @@ bool generatorCovers(const std::string& line) {
         return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
                l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\taccept1.bmp" ||
                l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tnewu1.bmp" ||
-               l == "\\res\\target\\treg1.bmp";
+               l == "\\res\\target\\treg1.bmp" || l == "\\res\\target\\tovlogo1.bmp" ||
+               l == "\\res\\target\\tfriend2.bmp" || l == "\\res\\target\\tnews1.bmp" ||
+               l == "\\res\\target\\tcomps1.bmp" || l == "\\res\\target\\thelp1.bmp";
     if (starts("\\res\\speech\\"))
         return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
                l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" ||
@@ -189,10 +199,13 @@ bool generatorCovers(const std::string& line) {
                l == "\\res\\speech\\headline.wav" || l == "\\res\\speech\\nboard.wav" ||
                l == "\\res\\speech\\whoare1.wav" || l == "\\res\\speech\\dialin.wav" ||
                l == "\\res\\speech\\details.wav" || l == "\\res\\speech\\email.wav" ||
-               l == "\\res\\speech\\cv.wav" || l == "\\res\\speech\\register.wav";
+               l == "\\res\\speech\\cv.wav" || l == "\\res\\speech\\register.wav" || boardLessonSpeech(l);
     if (starts("\\res\\menu\\"))
         return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp" ||
-               l == "\\res\\menu\\connect1.bmp";
+               l == "\\res\\menu\\connect1.bmp" || l == "\\res\\menu\\notice11.bmp" ||
+               l == "\\res\\menu\\notice21.bmp" || l == "\\res\\menu\\notice31.bmp" ||
+               l == "\\res\\menu\\news1.bmp" || l == "\\res\\menu\\help1.bmp" ||
+               l == "\\res\\menu\\help11.bmp";
     if (starts("\\res\\wav\\"))
         return l == "\\res\\wav\\start.wav" || l == "\\res\\wav\\drone.wav" || l == "\\res\\wav\\star.wav" ||
                l == "\\res\\wav\\credwav.wav" || l == "\\res\\wav\\doorsht.wav" ||
@@ -332,7 +345,18 @@ TEST(GeneratedMedia, SoundsLastAsLongAsTheScreensNeed) {
           Case{"\\res\\speech\\dialin.wav", 1.0, 20 * 0.25},
           Case{"\\res\\speech\\details.wav", 2.0, 23 * 0.25},
           Case{"\\res\\speech\\email.wav", 2.0, 40 * 0.25}, Case{"\\res\\speech\\cv.wav", 2.0, 41 * 0.25},
-          Case{"\\res\\speech\\register.wav", 0.5, 17 * 0.25}}) {
+          Case{"\\res\\speech\\register.wav", 0.5, 17 * 0.25},
+          // Friends: 1 to 8, 8 to 35, 35 to 48, 48 to the close at 65.
+          Case{"\\res\\speech\\friends.wav", 0.6, 7 * 0.25},
+          Case{"\\res\\speech\\logged.wav", 2.0, 27 * 0.25},
+          Case{"\\res\\speech\\friendso.wav", 1.0, 13 * 0.25},
+          Case{"\\res\\speech\\regular.wav", 1.5, 17 * 0.25},
+          // News: 1 to 8, 8 to 22, 22 to 50, 50 to 78, 78 to the close at 110.
+          Case{"\\res\\speech\\news.wav", 0.5, 7 * 0.25}, Case{"\\res\\speech\\service.wav", 1.0, 14 * 0.25},
+          Case{"\\res\\speech\\info.wav", 2.0, 28 * 0.25}, Case{"\\res\\speech\\comps.wav", 2.0, 28 * 0.25},
+          Case{"\\res\\speech\\butt2.wav", 2.0, 32 * 0.25},
+          // Help: 1 to 47, 47 to the close at 100.
+          Case{"\\res\\speech\\help.wav", 3.0, 46 * 0.25}, Case{"\\res\\speech\\web.wav", 3.0, 53 * 0.25}}) {
         auto p = resolve(c.file);
         ASSERT_TRUE(p) << c.file;
         auto w = loadWav(*p);
@@ -464,6 +488,9 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
     EXPECT_EQ(connect->height, 384);
     Bmp dialIn = builtin("whoare2");
     EXPECT_TRUE(connect->palette == dialIn.palette && connect->index == dialIn.index);
+    // The friends and help lessons start from the notice board.
+    EXPECT_TRUE(same("scumbags", "noticeboard"));
+    EXPECT_TRUE(same("Help1", "noticeboard"));
 }
 
 TEST(GeneratedMedia, LessonButtonPicturesBelongToTheButtonTheyAreShownOver) {
@@ -532,7 +559,7 @@ Bmp lessonPicture(const std::string& name) {
 TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
     struct Target {
         const char* file;
-        const char* picture;
+        const char* picture; // built in, or in the media folder
         int x, y;
         int w = 65, h = 65; // the target image's size
     };
@@ -546,12 +573,18 @@ TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
           Target{"\\res\\target\\treg1.bmp", "yourdet", 189, 321, 65, 63},
           Target{"\\res\\target\\tcreate2.bmp", "noticeboard2", 249, 244},
           Target{"\\res\\target\\tchalle.bmp", "\\res\\menu\\locker21.bmp", 307, 276, 64, 64},
-          Target{"\\res\\target\\tok31.bmp", "\\res\\menu\\newprop1.bmp", 208, 306, 64, 64}}) {
+          Target{"\\res\\target\\tok31.bmp", "\\res\\menu\\newprop1.bmp", 208, 306, 64, 64},
+          Target{"\\res\\target\\tovlogo1.bmp", "scumbags", 433, 294, 65, 65},
+          Target{"\\res\\target\\tfriend2.bmp", "\\res\\menu\\notice21.bmp", 94, 0, 65, 65},
+          Target{"\\res\\target\\tnews1.bmp", "\\res\\menu\\notice11.bmp", 41, 325, 65, 59},
+          Target{"\\res\\target\\tcomps1.bmp", "\\res\\menu\\notice11.bmp", 91, 325, 65, 59},
+          Target{"\\res\\target\\thelp1.bmp", "Help1", 406, 0, 64, 54}}) {
         auto b = loadBmp(t.file);
         ASSERT_TRUE(b) << t.file;
         ASSERT_EQ(b->width, t.w) << t.file;
         ASSERT_EQ(b->height, t.h) << t.file;
         Bmp under = lessonPicture(t.picture);
+        ASSERT_GE(under.width, t.x + t.w) << t.picture;
         int red = 0;
         for (auto c : b->index) {
             std::uint32_t v = b->palette[c];
@@ -793,5 +826,45 @@ TEST(GeneratedMedia, ChooseLockerAndProposalSpeechEndsBeforeTheNextSpeechOrItsCl
         EXPECT_EQ(w->bits, 16) << c.file;
         EXPECT_GE(w->seconds, 1.0) << c.file;
         EXPECT_LE(w->seconds, c.ticks * 0.25) << c.file;
+    }
+}
+
+// The friends, news and help lessons: the news lesson's pages are the notice board and the
+// news page; each picture shown in an image has that image's size, and an overlay's edge
+// shows the picture it lies on.
+TEST(GeneratedMedia, BoardLessonPicturesFitTheirImages) {
+    struct Picture {
+        const char* file;
+        int w, h;
+        const char* under; // built in, or in the media folder
+        int x, y;
+    };
+    for (auto [file, screen] :
+         {std::pair{"\\res\\menu\\notice11.bmp", "noticeboard"}, {"\\res\\menu\\news1.bmp", "News"}}) {
+        auto b = loadBmp(file);
+        ASSERT_TRUE(b) << file;
+        Bmp page = builtin(screen);
+        ASSERT_EQ(b->width, page.width) << file;
+        ASSERT_EQ(b->height, page.height) << file;
+        EXPECT_EQ(differingPixels(*b, page, 0, 0), 0) << file << " is " << screen << "'s picture";
+    }
+    for (const Picture& p : {Picture{"\\res\\menu\\help1.bmp", 512, 384, "noticeboard", 0, 0},
+                             Picture{"\\res\\menu\\notice21.bmp", 198, 83, "noticeboard", 300, 290},
+                             Picture{"\\res\\menu\\notice31.bmp", 296, 250, "noticeboard", 134, 57},
+                             Picture{"\\res\\menu\\help11.bmp", 69, 37, "\\res\\menu\\help1.bmp", 37, 78}}) {
+        auto b = loadBmp(p.file);
+        ASSERT_TRUE(b) << p.file;
+        ASSERT_EQ(b->width, p.w) << p.file;
+        ASSERT_EQ(b->height, p.h) << p.file;
+        Bmp under = p.under[0] == '\\' ? loadBmp(p.under).value_or(Bmp{}) : builtin(p.under);
+        ASSERT_GE(under.width, p.x + p.w) << p.under;
+        EXPECT_GT(differingPixels(*b, under, p.x, p.y), p.w * p.h / 4)
+            << p.file << " shows little of its own";
+        if (p.w == 512) continue;
+        // The pop-up menu has a palette of its own, the others share the picture's colours.
+        const int gap = p.h == 83 ? 12 : 0;
+        for (auto [x, y] : {std::pair{0, 0}, {p.w - 1, 0}, {0, p.h - 1}, {p.w - 1, p.h - 1}})
+            EXPECT_LE(channelGap(b->at(x, y), under.at(p.x + x, p.y + y)), gap)
+                << p.file << " corner " << x << "," << y;
     }
 }
