@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -147,72 +149,6 @@ const Spot kSingles[] = {
     {"\\res\\buts\\quitact.bmp", 0, 307, 429, 39, 40},
 };
 
-// The own-locker-room and chat lessons' pictures, targets and speech.
-const char* const kChatAndOwnLockerFiles[] = {
-    "\\res\\menu\\locker31.bmp",   "\\res\\menu\\locker41.bmp",   "\\res\\menu\\chatare1.bmp",
-    "\\res\\menu\\chatare2.bmp",   "\\res\\menu\\chatare3.bmp",   "\\res\\target\\taccept.bmp",
-    "\\res\\target\\tstart1.bmp",  "\\res\\target\\tchata1.bmp",  "\\res\\target\\tcreate1.bmp",
-    "\\res\\target\\tok4.bmp",     "\\res\\target\\tsearch1.bmp", "\\res\\speech\\yrgame.wav",
-    "\\res\\speech\\reject.wav",   "\\res\\speech\\click.wav",    "\\res\\speech\\rematch.wav",
-    "\\res\\speech\\chatp.wav",    "\\res\\speech\\chatn.wav",    "\\res\\speech\\rooms.wav",
-    "\\res\\speech\\helpdesk.wav", "\\res\\speech\\rooms2.wav",   "\\res\\speech\\search.wav",
-};
-
-// The choose, locker-room and proposal lessons' pictures, targets and speech.
-const char* const kChooseLockerProposalFiles[] = {
-    "\\res\\menu\\locker21.bmp",   "\\res\\menu\\locker1.bmp",    "\\res\\menu\\newprop1.bmp",
-    "\\res\\target\\tchalle.bmp",  "\\res\\target\\tcreate2.bmp", "\\res\\target\\tok31.bmp",
-    "\\res\\speech\\choose.wav",   "\\res\\speech\\locker2.wav",  "\\res\\speech\\join.wav",
-    "\\res\\speech\\!challen.wav", "\\res\\speech\\make.wav",     "\\res\\speech\\create2.wav",
-    "\\res\\speech\\create3.wav",
-};
-
-// The speech of the friends, news and help lessons.
-bool boardLessonSpeech(const std::string& l) {
-    for (const char* id : {"friends", "logged", "friendso", "regular", "news", "service", "info", "comps",
-                           "butt2", "help", "web"})
-        if (l == std::string("\\res\\speech\\") + id + ".wav") return true;
-    return false;
-}
-
-bool generatorCovers(const std::string& line) {
-    std::string l = lower(line);
-    auto starts = [&](const char* p) { return l.rfind(p, 0) == 0; };
-    if (std::find(std::begin(kChatAndOwnLockerFiles), std::end(kChatAndOwnLockerFiles), l) !=
-        std::end(kChatAndOwnLockerFiles))
-        return true;
-    if (std::find(std::begin(kChooseLockerProposalFiles), std::end(kChooseLockerProposalFiles), l) !=
-        std::end(kChooseLockerProposalFiles))
-        return true;
-    if (starts("\\res\\ssaver\\")) return false;
-    if (starts("\\res\\target\\"))
-        return l == "\\res\\target\\tgame1.bmp" || l == "\\res\\target\\tadd1.bmp" ||
-               l == "\\res\\target\\tok1.bmp" || l == "\\res\\target\\taccept1.bmp" ||
-               l == "\\res\\target\\tok21.bmp" || l == "\\res\\target\\tnewu1.bmp" ||
-               l == "\\res\\target\\treg1.bmp" || l == "\\res\\target\\tovlogo1.bmp" ||
-               l == "\\res\\target\\tfriend2.bmp" || l == "\\res\\target\\tnews1.bmp" ||
-               l == "\\res\\target\\tcomps1.bmp" || l == "\\res\\target\\thelp1.bmp";
-    if (starts("\\res\\speech\\"))
-        return l == "\\res\\speech\\swg.wav" || l == "\\res\\speech\\setupm.wav" ||
-               l == "\\res\\speech\\game1.wav" || l == "\\res\\speech\\okbutt.wav" ||
-               l == "\\res\\speech\\welcome.wav" || l == "\\res\\speech\\shows.wav" ||
-               l == "\\res\\speech\\headline.wav" || l == "\\res\\speech\\nboard.wav" ||
-               l == "\\res\\speech\\whoare1.wav" || l == "\\res\\speech\\dialin.wav" ||
-               l == "\\res\\speech\\details.wav" || l == "\\res\\speech\\email.wav" ||
-               l == "\\res\\speech\\cv.wav" || l == "\\res\\speech\\register.wav" || boardLessonSpeech(l);
-    if (starts("\\res\\menu\\"))
-        return l == "\\res\\menu\\jargn21.bmp" || l == "\\res\\menu\\jargon.bmp" ||
-               l == "\\res\\menu\\connect1.bmp" || l == "\\res\\menu\\notice11.bmp" ||
-               l == "\\res\\menu\\notice21.bmp" || l == "\\res\\menu\\notice31.bmp" ||
-               l == "\\res\\menu\\news1.bmp" || l == "\\res\\menu\\help1.bmp" ||
-               l == "\\res\\menu\\help11.bmp";
-    if (starts("\\res\\wav\\"))
-        return l == "\\res\\wav\\start.wav" || l == "\\res\\wav\\drone.wav" || l == "\\res\\wav\\star.wav" ||
-               l == "\\res\\wav\\credwav.wav" || l == "\\res\\wav\\doorsht.wav" ||
-               l == "\\res\\wav\\slicclik.wav";
-    return true;
-}
-
 Bmp builtin(const char* name) {
     auto bytes = ui::builtinPictureBytes(name);
     auto b = decodeBmp(bytes.data(), bytes.size());
@@ -228,12 +164,12 @@ int channelGap(std::uint32_t a, std::uint32_t b) {
 
 } // namespace
 
-TEST(GeneratedMedia, EveryInventoryFileTheGeneratorMakesExistsAndLoads) {
+TEST(GeneratedMedia, EveryFileTheProgramNamesExistsAndLoads) {
     std::ifstream in(fs::path(ORVANTA_SOURCE_DIR) / "tests/assets/res-inventory.txt");
     ASSERT_TRUE(in) << "inventory missing";
     int checked = 0;
     for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#' || !generatorCovers(line)) continue;
+        if (line.empty() || line[0] == '#') continue;
         auto p = resolve(line);
         ASSERT_TRUE(p) << line << " is missing";
         std::string ext = lower(p->extension().string());
@@ -241,12 +177,13 @@ TEST(GeneratedMedia, EveryInventoryFileTheGeneratorMakesExistsAndLoads) {
             EXPECT_TRUE(loadBmp(line)) << line << " is not an 8-bit bitmap";
         } else if (ext == ".wav") {
             EXPECT_TRUE(loadWav(*p)) << line << " is not a PCM WAV";
+        } else if (ext == ".exe") {
+            EXPECT_EQ(access(p->c_str(), X_OK), 0) << line << " is not a program";
         }
         ++checked;
     }
-    // Series, title frames, lit pictures, jargon pages, sounds, intro; the tutorial's buttons,
-    // targets, speech and effects.
-    EXPECT_GE(checked, 240);
+    // Every file the program names, the numbered series expanded.
+    EXPECT_EQ(checked, 306);
 }
 
 TEST(GeneratedMedia, RolloverPicturesHaveTheirHotSpotsSizeAndMatchTheMenuAtTheirEdges) {
