@@ -1,7 +1,7 @@
 // The news page at the end of the welcome lesson: the explanation with its trailing blank, the
 // OK target, the click that holds the page while it sounds, the close that cuts the speech off.
 
-#include "tutorial/WelcomeChainFixture.h"
+#include "tutorial/TutorialFixture.h"
 
 #include "tutorial/News.h"
 

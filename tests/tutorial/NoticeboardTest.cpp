@@ -2,7 +2,7 @@
 // start's time column), the lesson's load that leaves the showing to the button, its speech and
 // its close at tick 44.
 
-#include "tutorial/WelcomeChainFixture.h"
+#include "tutorial/TutorialFixture.h"
 
 #include "platform/TextLayout.h"
 #include "tutorial/Noticeboard.h"

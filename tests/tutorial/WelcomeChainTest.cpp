@@ -2,7 +2,7 @@
 // load opens, places and ends and each unload closes, the close of a running screen when
 // another lesson is chosen, and the fast start from welcome2 through News3frm to the board.
 
-#include "tutorial/WelcomeChainFixture.h"
+#include "tutorial/TutorialFixture.h"
 
 #include "tutorial/LessonScreens.h"
 
@@ -100,11 +100,9 @@ TEST_F(WelcomeChainTest, ChoosingAnotherLessonClosesTheRunningScreenAndSilencesI
 TEST_F(WelcomeChainTest, FastStartRunsWelcome2News3frmAndTheBoardInOneChain) {
     openBoth();
     bool boardShownAtNewsClose = true;
-    auto recordCommand = h.mci.observer;
-    h.mci.observer = [&, recordCommand](std::string_view text, std::string_view reply, std::uint32_t result) {
-        recordCommand(text, reply, result);
+    CommandWatch watch(h, [&](std::string_view text) {
         if (text == "close headline") boardShownAtNewsClose = s().noticeboard2frm.Visible();
-    };
+    });
     std::size_t mark = h.mark();
     s().welcome2.Show();
     const platform::Millis start = h.now();
@@ -142,7 +140,6 @@ TEST_F(WelcomeChainTest, FastStartRunsWelcome2News3frmAndTheBoardInOneChain) {
     if (ui::Form* next = tutorial::FindLessonScreen(s(), "choose2")) {
         EXPECT_TRUE(next->Visible());
     }
-    h.mci.observer = recordCommand;
 }
 
 } // namespace

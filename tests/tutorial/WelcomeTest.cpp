@@ -1,7 +1,7 @@
 // The welcome lesson: its timeline at the ticks of its table, the accept click that holds the
 // lesson while it sounds, the hand-over to the news page, and the missing activation handler.
 
-#include "tutorial/WelcomeChainFixture.h"
+#include "tutorial/TutorialFixture.h"
 
 #include "tutorial/Welcome.h"
 
