@@ -4,7 +4,7 @@
 // every sound missing, its design order and one-line captions, and how the tutorial menu
 // stops and restarts it while activation leaves it alone.
 
-#include "tutorial/TimelineProbe.h"
+#include "tutorial/LessonTicks.h"
 
 #include "platform/TextLayout.h"
 #include "tutorial/ChatArea.h"
@@ -32,15 +32,15 @@ protected:
         folder.replace("res/target/tok4.bmp", solidBmp(55, 36, kOkColour));
     }
     tutorial::ChatArea& chat() { return s().ChatArea; }
-    TimelineProbe start(platform::Millis clickMs = kClickMs) {
-        return TimelineProbe(h, clickButton(kChatButton), {42, 132, 160}, clickMs);
+    LessonTicks start(platform::Millis clickMs = kClickMs) {
+        return LessonTicks(*this, clickButton(kChatButton), {42, 132, 160}, clickMs);
     }
 };
 
 TEST_F(ChatAreaTest, RunsItsTimelineTickByTickAndClosesAtTick180) {
     openBoth();
     std::size_t mark = h.mark();
-    TimelineProbe t = start();
+    LessonTicks t = start();
     ChatAreaControls& c = chat().ui();
     EXPECT_EQ(lessonCommands(mark),
               (std::vector<std::string>{
@@ -65,7 +65,7 @@ TEST_F(ChatAreaTest, RunsItsTimelineTickByTickAndClosesAtTick180) {
     for (int k = 1; k <= 179; ++k) {
         SCOPED_TRACE("tick " + std::to_string(k));
         auto it = commands.find(k);
-        EXPECT_EQ(t.run(k), it == commands.end() ? std::vector<std::string>{} : it->second);
+        EXPECT_EQ(t.texts(k), it == commands.end() ? std::vector<std::string>{} : it->second);
         ASSERT_EQ(chat().StepCount, k);
 
         EXPECT_EQ(c.Picture1.picture(), k < 44 ? board : chat().PicRooms);
@@ -91,7 +91,7 @@ TEST_F(ChatAreaTest, RunsItsTimelineTickByTickAndClosesAtTick180) {
                   within(k, 140, 141) || within(k, 144, 147) ? chat().PicTargetOk : nullptr);
         EXPECT_EQ(c.Image5.picture(), within(k, 156, 157) || k == 160 ? chat().PicTargetSearch : nullptr);
     }
-    EXPECT_EQ(t.run(180),
+    EXPECT_EQ(t.texts(180),
               (std::vector<std::string>{"close click", "close chatp", "close chatn", "close rooms",
                                         "close help", "close rooms2", "close search"}));
     EXPECT_FALSE(chat().loaded());
@@ -103,7 +103,7 @@ TEST_F(ChatAreaTest, RunsItsTimelineTickByTickAndClosesAtTick180) {
 TEST_F(ChatAreaTest, EachClickSoundsOverWhatItsTickShowedBefore) {
     openBoth();
     std::vector<std::string> seen;
-    watchCommands(h, [&](const std::string& text) {
+    CommandWatch watch(h, [&](std::string_view text) {
         if (text != "play click from 0 wait") return;
         ChatAreaControls& c = chat().ui();
         seen.push_back(std::to_string(chat().StepCount) + (c.Image1.picture() ? " chat" : "") +
@@ -122,12 +122,12 @@ TEST_F(ChatAreaTest, WithEverySoundMissingItKeepsItsPaceAndShowsEverything) {
     ::testing::internal::CaptureStderr();
     openBoth();
     // The button's own click is missing too: it shows its box and goes on.
-    TimelineProbe t(h, clickButton(kChatButton), {}, 0);
+    LessonTicks t(*this, clickButton(kChatButton), {}, 0);
     ChatAreaControls& c = chat().ui();
-    t.run(161);
+    t.to(161);
     EXPECT_EQ(c.Image3.picture(), chat().PicSearch);
     EXPECT_EQ(c.Picture1.picture(), chat().PicRooms);
-    t.run(180);
+    t.to(180);
     EXPECT_FALSE(chat().loaded());
     EXPECT_EQ(h.now(), t.due(180)) << "no click held the timeline";
     ::testing::internal::GetCapturedStderr();
@@ -135,7 +135,7 @@ TEST_F(ChatAreaTest, WithEverySoundMissingItKeepsItsPaceAndShowsEverything) {
 
 TEST_F(ChatAreaTest, ControlsStackInDesignOrderAndRoomCaptionsFitTheirLine) {
     openBoth();
-    TimelineProbe t = start();
+    LessonTicks t = start();
     ChatAreaControls& c = chat().ui();
     const std::vector<const platform::Control*> design{&c.Label4, &c.label1, &c.Image5, &c.Image4, &c.Image3,
                                                        &c.Image2, &c.Image1, &c.Label3, &c.Label2};
@@ -146,18 +146,18 @@ TEST_F(ChatAreaTest, ControlsStackInDesignOrderAndRoomCaptionsFitTheirLine) {
         EXPECT_EQ(platform::wrapText(l->caption(), l->pixelRect().w, *h.font).size(), 1u) << l->caption();
 
     // The OK target over the create-room panel.
-    t.run(140);
+    t.to(140);
     EXPECT_EQ(rgbOver(c.Image4), kOkColour);
     platform::Rect panel = c.Image3.pixelRect();
     EXPECT_EQ(rgbAt({panel.right() - 4, panel.bottom() - 4}), kCreateColour);
-    t.run(142);
+    t.to(142);
     EXPECT_EQ(rgbOver(c.Image4), kCreateColour);
 }
 
 TEST_F(ChatAreaTest, ActivationLeavesItAloneAndTheChatButtonStartsItOver) {
     openBoth();
-    TimelineProbe t = start();
-    t.run(70);
+    LessonTicks t = start();
+    t.to(70);
     platform::Point strip = mainMenuStrip();
     h.click(strip.x, strip.y);
     h.run(0);

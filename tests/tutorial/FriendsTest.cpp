@@ -25,13 +25,10 @@ protected:
     };
     Shown expected(int k) {
         Scumbags& l = lesson();
-        auto in = [k](std::initializer_list<std::pair<int, int>> spans) {
-            for (auto [from, to] : spans)
-                if (k >= from && k <= to) return true;
-            return false;
-        };
-        return {in({{32, 33}, {36, 39}}) ? l.PicTargetLogo : nullptr, in({{40, 47}}) ? l.PicPopup : nullptr,
-                in({{41, 42}, {45, 47}}) ? l.PicTargetFriends : nullptr, k >= 48 ? l.PicFriends : nullptr};
+        return {within(k, {{32, 33}, {36, 39}}) ? l.PicTargetLogo : nullptr,
+                within(k, 40, 47) ? l.PicPopup : nullptr,
+                within(k, {{41, 42}, {45, 47}}) ? l.PicTargetFriends : nullptr,
+                k >= 48 ? l.PicFriends : nullptr};
     }
     void expectShown(int k) {
         Shown want = expected(k);

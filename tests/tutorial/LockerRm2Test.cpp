@@ -3,7 +3,7 @@
 // is in view while its three clicks block, its design order and dimmed labels on the
 // display, and stopping and reopening it from the tutorial menu.
 
-#include "tutorial/TimelineProbe.h"
+#include "tutorial/LessonTicks.h"
 
 #include "tutorial/LockerRm2.h"
 
@@ -30,7 +30,7 @@ protected:
         folder.replace("res/menu/locker41.bmp", solidBmp(98, 27, kButtonColour));
     }
     tutorial::LockerRm2& room() { return s().LockerRm2; }
-    TimelineProbe start() { return TimelineProbe(h, clickButton(kOwnLockerButton), {63, 70, 88}, kClickMs); }
+    LessonTicks start() { return LessonTicks(*this, clickButton(kOwnLockerButton), {63, 70, 88}, kClickMs); }
 };
 
 // Label5's caption at each tick of the two typings, as stored.
@@ -55,7 +55,7 @@ platform::OleColour messageBack(int k) {
 TEST_F(LockerRm2Test, RunsItsTimelineTickByTickAndClosesAtTick126) {
     openBoth();
     std::size_t mark = h.mark();
-    TimelineProbe t = start();
+    LessonTicks t = start();
     LockerRm2Controls& c = room().ui();
     EXPECT_EQ(lessonCommands(mark),
               (std::vector<std::string>{
@@ -79,7 +79,7 @@ TEST_F(LockerRm2Test, RunsItsTimelineTickByTickAndClosesAtTick126) {
     for (int k = 1; k <= 125; ++k) {
         SCOPED_TRACE("tick " + std::to_string(k));
         auto it = commands.find(k);
-        EXPECT_EQ(t.run(k), it == commands.end() ? std::vector<std::string>{} : it->second);
+        EXPECT_EQ(t.texts(k), it == commands.end() ? std::vector<std::string>{} : it->second);
         ASSERT_EQ(room().StepCount, k);
 
         EXPECT_EQ(c.Label1.caption(), "QUARTZLING");
@@ -106,8 +106,8 @@ TEST_F(LockerRm2Test, RunsItsTimelineTickByTickAndClosesAtTick126) {
         EXPECT_EQ(c.Image4.picture(),
                   within(k, 80, 81) || within(k, 84, 87) ? room().PicTargetStart : nullptr);
     }
-    EXPECT_EQ(t.run(126), (std::vector<std::string>{"close yrgame", "close click", "close reject",
-                                                    "close Klick", "close rematch"}));
+    EXPECT_EQ(t.texts(126), (std::vector<std::string>{"close yrgame", "close click", "close reject",
+                                                      "close Klick", "close rematch"}));
     EXPECT_FALSE(room().loaded());
     EXPECT_EQ(h.now(), t.due(126)) << "the three clicks each held the timeline for their length";
     EXPECT_EQ(h.display.topmost(), &menu().ui().window);
@@ -117,7 +117,7 @@ TEST_F(LockerRm2Test, RunsItsTimelineTickByTickAndClosesAtTick126) {
 TEST_F(LockerRm2Test, EachClickSoundsOverWhatItsTickShowedBefore) {
     openBoth();
     std::vector<std::string> seen;
-    watchCommands(h, [&](const std::string& text) {
+    CommandWatch watch(h, [&](std::string_view text) {
         if (text != "play click from 0 wait") return;
         LockerRm2Controls& c = room().ui();
         seen.push_back(std::to_string(room().StepCount) + " " + c.Label5.caption() + " " +
@@ -132,7 +132,7 @@ TEST_F(LockerRm2Test, EachClickSoundsOverWhatItsTickShowedBefore) {
 
 TEST_F(LockerRm2Test, ControlsStackInDesignOrderAndLabelsAreDrawnDimmed) {
     openBoth();
-    TimelineProbe t = start();
+    LessonTicks t = start();
     LockerRm2Controls& c = room().ui();
     const std::vector<const platform::Control*> design{
         &c.Label11, &c.Label10, &c.Image4, &c.Image3, &c.Image2, &c.Label9, &c.Label8, &c.Image1,
@@ -146,7 +146,7 @@ TEST_F(LockerRm2Test, ControlsStackInDesignOrderAndLabelsAreDrawnDimmed) {
     EXPECT_EQ(c.Label3.foreColour(), 0x008080FFu);
 
     // The challenger's pink name is drawn in the dimmed grey of a disabled label.
-    t.run(41);
+    t.to(41);
     platform::Rect name = c.Label3.pixelRect();
     int grey = 0, pink = 0;
     for (int y = name.y; y < name.bottom(); ++y)
@@ -160,16 +160,16 @@ TEST_F(LockerRm2Test, ControlsStackInDesignOrderAndLabelsAreDrawnDimmed) {
     EXPECT_EQ(rgbAt({name.right() - 2, name.y + 2}), 0xFFFF00u) << "yellow behind the name";
 
     // The panel covers the second chat line; the accept target lies in front of the panel.
-    t.run(50);
+    t.to(50);
     EXPECT_EQ(rgbOver(c.Label9), kPanelColour);
-    t.run(54);
+    t.to(54);
     EXPECT_EQ(rgbOver(c.Image3), kAcceptColour);
     platform::Rect panel = c.Image2.pixelRect();
     EXPECT_EQ(rgbAt({panel.right() - 4, panel.bottom() - 4}), kPanelColour);
     // The start target lies in front of the lit start button that covers the dimmed one.
-    t.run(65);
+    t.to(65);
     EXPECT_EQ(rgbOver(c.Image1), kButtonColour);
-    t.run(80);
+    t.to(80);
     platform::Rect button = c.Image1.pixelRect(), target = c.Image4.pixelRect();
     EXPECT_EQ(rgbAt({target.x + 2, button.y + 4}), kStartColour);
     EXPECT_EQ(rgbAt({button.x + 2, button.y + 4}), kButtonColour);
@@ -177,8 +177,8 @@ TEST_F(LockerRm2Test, ControlsStackInDesignOrderAndLabelsAreDrawnDimmed) {
 
 TEST_F(LockerRm2Test, ALessonButtonStopsItAndItsButtonStartsItAfreshFromTheDesign) {
     openBoth();
-    TimelineProbe t = start();
-    t.run(60);
+    LessonTicks t = start();
+    t.to(60);
     std::size_t mark = h.mark();
     h.clickOn(button(kOwnLockerButton));
     h.run(0);

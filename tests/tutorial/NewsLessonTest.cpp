@@ -52,11 +52,6 @@ TEST_F(NewsLessonTest, RunsItsTimelineTickByTickAndClosesItselfAtTick110) {
         {22, {"play info from 0"}},   {50, {"play comps from 0"}},  {77, {"play click from 0 wait"}},
         {78, {"play butt2 from 0"}},
     };
-    auto in = [](int k, std::initializer_list<std::pair<int, int>> spans) {
-        for (auto [from, to] : spans)
-            if (k >= from && k <= to) return true;
-        return false;
-    };
     auto& c = l.ui();
     LessonTicks ticks(*this, l, shown, kClicks);
     for (int k = 0; k <= 109; ++k) {
@@ -66,9 +61,9 @@ TEST_F(NewsLessonTest, RunsItsTimelineTickByTickAndClosesItselfAtTick110) {
             EXPECT_EQ(ticks.texts(k), it == table.end() ? std::vector<std::string>{} : it->second);
         }
         EXPECT_EQ(c.Picture1.picture(), k >= 21 && k <= 77 ? l.PicNews : l.PicNotice);
-        EXPECT_EQ(c.Image1.picture(), in(k, {{14, 15}, {18, 20}}) ? l.PicTargetNews : nullptr);
-        EXPECT_EQ(c.Image2.picture(), in(k, {{72, 73}, {76, 77}}) ? l.PicTargetOk : nullptr);
-        EXPECT_EQ(c.Image3.picture(), in(k, {{100, 101}, {104, 109}}) ? l.PicTargetComps : nullptr);
+        EXPECT_EQ(c.Image1.picture(), within(k, {{14, 15}, {18, 20}}) ? l.PicTargetNews : nullptr);
+        EXPECT_EQ(c.Image2.picture(), within(k, {{72, 73}, {76, 77}}) ? l.PicTargetOk : nullptr);
+        EXPECT_EQ(c.Image3.picture(), within(k, {{100, 101}, {104, 109}}) ? l.PicTargetComps : nullptr);
         EXPECT_EQ(l.Width(), 7680);
         EXPECT_EQ(l.Height(), 5760);
     }
