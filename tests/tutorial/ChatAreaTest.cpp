@@ -44,11 +44,10 @@ TEST_F(ChatAreaTest, RunsItsTimelineTickByTickAndClosesAtTick180) {
     ChatAreaControls& c = chat().ui();
     EXPECT_EQ(lessonCommands(mark),
               (std::vector<std::string>{
-                  h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                  open("\\res\\wav\\slicclik.wav", "click"), open("\\res\\speech\\chatp.wav", "chatp"),
-                  open("\\res\\speech\\chatn.wav", "chatn"), open("\\res\\speech\\rooms.wav", "rooms"),
-                  open("\\res\\speech\\helpdesk.wav", "help"), open("\\res\\speech\\rooms2.wav", "rooms2"),
-                  open("\\res\\speech\\search.wav", "search")}));
+                  clickPath(), open("\\res\\wav\\slicclik.wav", "click"),
+                  open("\\res\\speech\\chatp.wav", "chatp"), open("\\res\\speech\\chatn.wav", "chatn"),
+                  open("\\res\\speech\\rooms.wav", "rooms"), open("\\res\\speech\\helpdesk.wav", "help"),
+                  open("\\res\\speech\\rooms2.wav", "rooms2"), open("\\res\\speech\\search.wav", "search")}));
     EXPECT_EQ(chat().Top(), 2145 + 675);
     EXPECT_EQ(chat().Left(), 2887 + 1860);
     EXPECT_EQ(chat().Width(), 7680);

@@ -16,17 +16,7 @@ using platform::colours::WindowBackground;
 using platform::colours::WindowText;
 using platform::colours::Yellow;
 
-constexpr platform::Millis kTick = 250;
-
-class ChooseTest : public TutorialTest {
-protected:
-    // The lesson's commands sent from now up to the moment t.
-    std::vector<SentCommand> until(platform::Millis t) {
-        std::size_t mark = h.mark();
-        h.loop.runUntil(t);
-        return lessonSent(mark);
-    }
-};
+class ChooseTest : public TutorialTest {};
 
 TEST_F(ChooseTest, FirstRowLightsUpFieldByFieldAndTheLessonEndsAfterThePicksClick) {
     openBoth();
@@ -36,8 +26,7 @@ TEST_F(ChooseTest, FirstRowLightsUpFieldByFieldAndTheLessonEndsAfterThePicksClic
     tutorial::ChooseControls& c = screen.ui();
     ASSERT_TRUE(screen.Visible());
     EXPECT_EQ(lessonCommands(mark),
-              (std::vector<std::string>{h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                                        open("\\res\\wav\\slicclik.wav", "click"),
+              (std::vector<std::string>{clickPath(), open("\\res\\wav\\slicclik.wav", "click"),
                                         open("\\res\\speech\\choose.wav", "choose")}));
     EXPECT_EQ(screen.Top(), 2145 + 670);
     EXPECT_EQ(screen.Left(), 2887 + 1850);
@@ -93,10 +82,9 @@ TEST_F(ChooseTest, PressedAgainMidLessonItStopsItsSoundsAndStartsOverWithTheRowW
     ASSERT_EQ(s().choose.ui().Label1.backColour(), Yellow);
     std::size_t mark = h.mark();
     const platform::Millis again = clickButton(7);
-    EXPECT_EQ(lessonCommands(mark),
-              (std::vector<std::string>{
-                  "close click", "close choose", h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                  open("\\res\\wav\\slicclik.wav", "click"), open("\\res\\speech\\choose.wav", "choose")}));
+    EXPECT_EQ(lessonCommands(mark), (std::vector<std::string>{"close click", "close choose", clickPath(),
+                                                              open("\\res\\wav\\slicclik.wav", "click"),
+                                                              open("\\res\\speech\\choose.wav", "choose")}));
     EXPECT_EQ(s().choose.StepCount, 0);
     EXPECT_EQ(s().choose.ui().Label1.backColour(), White);
     h.loop.runUntil(again + kTick);

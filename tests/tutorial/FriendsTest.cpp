@@ -50,10 +50,9 @@ TEST_F(FriendsTest, RunsItsTimelineTickByTickAndClosesItselfAtTick65) {
     Scumbags& l = lesson();
     EXPECT_EQ(lessonCommands(mark),
               (std::vector<std::string>{
-                  h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                  open("\\res\\wav\\slicclik.wav", "click"), open("\\res\\speech\\friends.wav", "scum"),
-                  open("\\res\\speech\\logged.wav", "logged"), open("\\res\\speech\\friendso.wav", "fo"),
-                  open("\\res\\speech\\regular.wav", "reg")}));
+                  clickPath(), open("\\res\\wav\\slicclik.wav", "click"),
+                  open("\\res\\speech\\friends.wav", "scum"), open("\\res\\speech\\logged.wav", "logged"),
+                  open("\\res\\speech\\friendso.wav", "fo"), open("\\res\\speech\\regular.wav", "reg")}));
     ASSERT_TRUE(l.Visible());
     EXPECT_EQ(h.display.topmost(), &l.ui().window);
     EXPECT_EQ(l.Top(), 2145 + 675);
@@ -132,10 +131,7 @@ TEST_F(FriendsTest, ALessonButtonStopsItAtOnceAndItsOwnButtonStartsItOver) {
         std::vector<std::string> want = closes();
         EXPECT_EQ(t.lessonCommands(mark), want);
         const bool regPlaying = c.tick >= 48;
-        bool cut = false;
-        for (const auto& e : t.h.audio.log)
-            if (e.file == "regular.wav" && e.what == "stop" && e.at == pressed) cut = true;
-        EXPECT_EQ(cut, regPlaying) << "the speech stops with the close";
+        EXPECT_EQ(t.stoppedAt("regular.wav", pressed), regPlaying) << "the speech stops with the close";
 
         t.h.release(p.x, p.y);
         t.h.run(0);

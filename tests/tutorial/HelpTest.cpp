@@ -27,7 +27,7 @@ TEST_F(HelpTest, RunsItsTimelineTickByTickWithoutAPauseAndClosesItselfAtTick100)
     const platform::Millis shown = clickButton(kHelpButton);
     Help1& l = lesson();
     EXPECT_EQ(lessonCommands(mark), (std::vector<std::string>{
-                                        h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
+                                        clickPath(),
                                         open("\\res\\wav\\slicclik.wav", "click"),
                                         open("\\res\\speech\\help.wav", "help"),
                                         open("\\res\\speech\\web.wav", "web"),
@@ -90,10 +90,7 @@ TEST_F(HelpTest, ALessonButtonStopsItAndItsOwnButtonStartsItOver) {
         std::vector<std::string> sent = t.lessonCommands(mark);
         ASSERT_GE(sent.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 3), kCloses);
-        bool cut = false;
-        for (const auto& e : t.h.audio.log)
-            if (e.file == "web.wav" && e.what == "stop" && e.at == pressed) cut = true;
-        EXPECT_EQ(cut, c.tick >= 47) << "the speech stops with the close";
+        EXPECT_EQ(t.stoppedAt("web.wav", pressed), c.tick >= 47) << "the speech stops with the close";
         if (c.button != kHelpButton) {
             EXPECT_FALSE(l.loaded());
             continue;

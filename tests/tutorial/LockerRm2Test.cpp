@@ -59,10 +59,9 @@ TEST_F(LockerRm2Test, RunsItsTimelineTickByTickAndClosesAtTick126) {
     LockerRm2Controls& c = room().ui();
     EXPECT_EQ(lessonCommands(mark),
               (std::vector<std::string>{
-                  h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                  open("\\res\\speech\\yrgame.wav", "yrgame"), open("\\res\\wav\\slicclik.wav", "click"),
-                  open("\\res\\speech\\reject.wav", "reject"), open("\\res\\speech\\click.wav", "Klick"),
-                  open("\\res\\speech\\rematch.wav", "rematch")}));
+                  clickPath(), open("\\res\\speech\\yrgame.wav", "yrgame"),
+                  open("\\res\\wav\\slicclik.wav", "click"), open("\\res\\speech\\reject.wav", "reject"),
+                  open("\\res\\speech\\click.wav", "Klick"), open("\\res\\speech\\rematch.wav", "rematch")}));
     for (std::size_t i = mark + 1; i < h.commands.size(); ++i)
         EXPECT_EQ(h.commands[i].result, 0u) << h.commands[i].text;
     EXPECT_EQ(room().Top(), 2145 + 660);

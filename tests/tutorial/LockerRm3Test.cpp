@@ -3,7 +3,7 @@
 // "click" leaves both silent and nothing pauses; the chat laid out by runs of blanks; and
 // a press of a lesson button mid-lesson.
 
-#include "tutorial/TutorialFixture.h"
+#include "tutorial/LessonTicks.h"
 
 #include "platform/TextLayout.h"
 #include "tutorial/LockerRm3.h"
@@ -18,23 +18,12 @@ using platform::colours::WindowBackground;
 using platform::colours::Yellow;
 using tutorial::LockerRm3Controls;
 
-constexpr platform::Millis kTick = 250;
 constexpr std::uint32_t kTargetColour = 0x00FF11;
 
 class LockerRm3Test : public TutorialTest {
 protected:
     LockerRm3Test() { folder.replace("res/target/tchalle.bmp", solidBmp(64, 64, kTargetColour)); }
 
-    std::vector<SentCommand> until(platform::Millis t) {
-        std::size_t mark = h.mark();
-        h.loop.runUntil(t);
-        return lessonSent(mark);
-    }
-    bool heardClickAt(platform::Millis t) const {
-        for (const auto& e : h.audio.log)
-            if (e.what == "play" && e.file == "slicclik.wav" && e.at == t) return true;
-        return false;
-    }
     std::vector<std::string> openings() const {
         return {open("\\res\\speech\\locker2.wav", "lock2"), open("\\res\\speech\\join.wav", "join"),
                 open("\\res\\speech\\!challen.wav", "challen"), open("\\res\\wav\\slicclik.wav", "click")};
@@ -73,7 +62,7 @@ TEST_F(LockerRm3Test, FromItsButtonEveryTickShowsWhatItsTableSaysAndBothClicksSo
     auto& screen = s().lockerRm3;
     LockerRm3Controls& c = screen.ui();
     ASSERT_TRUE(screen.Visible());
-    std::vector<std::string> load{h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait")};
+    std::vector<std::string> load{clickPath()};
     for (const std::string& o : openings())
         load.push_back(o);
     EXPECT_EQ(lessonCommands(mark), load);
@@ -94,10 +83,11 @@ TEST_F(LockerRm3Test, FromItsButtonEveryTickShowsWhatItsTableSaysAndBothClicksSo
                                            {46, "play join from 0"},
                                            {60, "play click from 0"},
                                            {63, "play challen from 0"}};
+    // The click of tick 44 holds the timeline for its length.
+    LessonTicks ticks(*this, start, {44});
     for (int k = 1; k <= 174; ++k) {
-        // The click of tick 44 holds the timeline for its length.
-        const platform::Millis at = start + k * kTick + (k > 44 ? kClickMs : 0);
-        std::vector<SentCommand> sent = until(at);
+        const platform::Millis at = ticks.due(k);
+        std::vector<SentCommand> sent = ticks.to(k);
         SCOPED_TRACE("tick " + std::to_string(k));
         auto play = plays.find(k);
         EXPECT_EQ(texts(sent), play == plays.end() ? std::vector<std::string>{} : std::vector{play->second});
@@ -115,9 +105,9 @@ TEST_F(LockerRm3Test, FromItsButtonEveryTickShowsWhatItsTableSaysAndBothClicksSo
         EXPECT_EQ(c.Label3.caption(), "QUARTZLING");
         EXPECT_EQ(c.Label2.caption(), "Proposer    Player");
     }
-    EXPECT_TRUE(heardClickAt(start + 44 * kTick));
-    EXPECT_TRUE(heardClickAt(start + 60 * kTick + kClickMs));
-    EXPECT_EQ(texts(until(start + 175 * kTick + kClickMs)),
+    EXPECT_TRUE(heardAt("slicclik.wav", ticks.due(44)));
+    EXPECT_TRUE(heardAt("slicclik.wav", ticks.due(60)));
+    EXPECT_EQ(ticks.texts(175),
               (std::vector<std::string>{"close lock2", "close join", "close challen", "close click"}));
     EXPECT_FALSE(screen.loaded());
     EXPECT_EQ(h.display.topmost(), &menu().ui().window);
@@ -150,14 +140,14 @@ TEST_F(LockerRm3Test, AtTheEndOfTheFastStartBothClicksAreSilentAndNothingPauses)
     std::vector<SentCommand> t44 = (until(start + 43 * kTick), until(start + 44 * kTick));
     ASSERT_EQ(texts(t44), std::vector<std::string>{"play click from 0 wait"});
     EXPECT_NE(t44[0].result, 0u) << "no click is open";
-    EXPECT_FALSE(heardClickAt(start + 44 * kTick));
+    EXPECT_FALSE(heardAt("slicclik.wav", start + 44 * kTick));
     EXPECT_EQ(screen.ui().Label5.caption(), "");
     until(start + 45 * kTick);
     EXPECT_EQ(screen.ui().Label5.caption(), "QUARTZLING") << "tick 45 came without a pause";
 
     std::vector<SentCommand> t60 = (until(start + 59 * kTick), until(start + 60 * kTick));
     ASSERT_EQ(texts(t60), std::vector<std::string>{"play click from 0"});
-    EXPECT_FALSE(heardClickAt(start + 60 * kTick));
+    EXPECT_FALSE(heardAt("slicclik.wav", start + 60 * kTick));
 
     std::vector<SentCommand> end = until(start + 175 * kTick);
     ASSERT_EQ(texts(end), (std::vector<std::string>{"play challen from 0", "close lock2", "close join",
@@ -194,7 +184,7 @@ TEST_F(LockerRm3Test, ALessonButtonMidLessonClosesItsFourSoundsAndTheNextOpening
     std::size_t mark = h.mark();
     const platform::Millis again = clickButton(8);
     std::vector<std::string> expected{"close lock2", "close join", "close challen", "close click",
-                                      h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait")};
+                                      clickPath()};
     for (const std::string& o : openings())
         expected.push_back(o);
     EXPECT_EQ(lessonCommands(mark), expected);

@@ -30,7 +30,7 @@ TEST_F(NewsLessonTest, RunsItsTimelineTickByTickAndClosesItselfAtTick110) {
     const platform::Millis shown = clickButton(kNewsButton);
     News2& l = lesson();
     EXPECT_EQ(lessonCommands(mark), (std::vector<std::string>{
-                                        h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
+                                        clickPath(),
                                         open("\\res\\wav\\slicclik.wav", "click"),
                                         open("\\res\\speech\\news.wav", "newswav"),
                                         open("\\res\\speech\\service.wav", "service"),

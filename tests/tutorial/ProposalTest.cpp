@@ -3,7 +3,7 @@
 // ending at the ticks of its table; and a lesson button pressed during either screen,
 // which closes both within the one close-all step.
 
-#include "tutorial/TutorialFixture.h"
+#include "tutorial/LessonTicks.h"
 
 #include "tutorial/LessonScreens.h"
 #include "tutorial/Newprop.h"
@@ -18,7 +18,6 @@ using platform::colours::WindowBackground;
 using platform::colours::WindowText;
 using platform::colours::Yellow;
 
-constexpr platform::Millis kTick = 250;
 constexpr std::uint32_t kCreateColour = 0x00FF12, kOkColour = 0x00FF13;
 
 class ProposalTest : public TutorialTest {
@@ -28,16 +27,10 @@ protected:
         folder.replace("res/target/tok31.bmp", solidBmp(64, 64, kOkColour));
     }
 
-    std::vector<SentCommand> until(platform::Millis t) {
-        std::size_t mark = h.mark();
-        h.loop.runUntil(t);
-        return lessonSent(mark);
-    }
     std::vector<std::string> formOpenings() const {
         return {open("\\res\\speech\\create2.wav", "create2"), open("\\res\\speech\\create3.wav", "create3"),
                 open("\\res\\wav\\slicclik.wav", "click")};
     }
-    std::string buttonClick() const { return h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"); }
     // The moment newprop's load ran: the board's tick 28, after its blocking click.
     platform::Millis runBoard(platform::Millis start) {
         const platform::Millis handOver = start + 28 * kTick + kClickMs;
@@ -54,7 +47,7 @@ TEST_F(ProposalTest, NoticeBoardBlinksCreateClicksAndItsCloseShowsTheForm) {
     tutorial::Noticeboard2Controls& c = board.ui();
     ASSERT_TRUE(board.Visible()) << "the button's show makes it visible";
     EXPECT_EQ(lessonCommands(mark),
-              (std::vector<std::string>{buttonClick(), open("\\res\\speech\\make.wav", "make"),
+              (std::vector<std::string>{clickPath(), open("\\res\\speech\\make.wav", "make"),
                                         open("\\res\\wav\\slicclik.wav", "click")}));
     EXPECT_EQ(board.Top(), 2145 + 680);
     EXPECT_EQ(board.Left(), 2887 + 1860);
@@ -137,9 +130,9 @@ TEST_F(ProposalTest, FormLightsItsFieldsClicksOkAndEndsOnTheLockerRoom) {
         {c.Label4, "02", White, true},
     };
     auto litFrom = [&](const Field& f) { return &f.label == &c.Label1 ? 8 : 10; };
+    LessonTicks ticks(*this, start, {27});
     for (int k = 1; k <= 65; ++k) {
-        const platform::Millis at = start + k * kTick + (k > 27 ? kClickMs : 0);
-        std::vector<SentCommand> sent = until(at);
+        std::vector<SentCommand> sent = ticks.to(k);
         SCOPED_TRACE("tick " + std::to_string(k));
         std::vector<std::string> want;
         if (k == 1) want = {"play create2 from 0"};
@@ -160,7 +153,7 @@ TEST_F(ProposalTest, FormLightsItsFieldsClicksOkAndEndsOnTheLockerRoom) {
     }
     EXPECT_EQ(form.Width(), 7710) << "the screen keeps its size under the locker room";
     EXPECT_EQ(form.Height(), 5790);
-    std::vector<SentCommand> end = until(start + 66 * kTick + kClickMs);
+    std::vector<SentCommand> end = ticks.to(66);
     EXPECT_EQ(texts(end), (std::vector<std::string>{"close create2", "close create3", "close click"}));
     EXPECT_FALSE(form.loaded());
     EXPECT_EQ(h.display.topmost(), &menu().ui().window);
@@ -194,7 +187,7 @@ TEST_F(ProposalTest, ALessonButtonDuringEitherScreenLeavesNoScreenOrSoundOfTheLe
         std::size_t mark = h.mark();
         clickButton(8);
         std::vector<std::string> want = cs.closes;
-        want.push_back(buttonClick());
+        want.push_back(clickPath());
         for (const std::string& o :
              {open("\\res\\speech\\locker2.wav", "lock2"), open("\\res\\speech\\join.wav", "join"),
               open("\\res\\speech\\!challen.wav", "challen"), open("\\res\\wav\\slicclik.wav", "click")})

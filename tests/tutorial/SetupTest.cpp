@@ -2,7 +2,7 @@
 // silent click and its closing click, its restart on activation, the fast start's copies,
 // and the captions laid out by runs of blanks.
 
-#include "tutorial/TutorialFixture.h"
+#include "tutorial/LessonTicks.h"
 
 #include "platform/TextLayout.h"
 #include "tutorial/Setup.h"
@@ -21,33 +21,19 @@ using platform::colours::Yellow;
 using tutorial::Setup2Controls;
 using tutorial::SetupControls;
 
-constexpr platform::Millis kTick = 250;
 constexpr std::uint32_t kYellowRgb = 0xFFFF00;
 
-class SetupTest : public TutorialTest {
-protected:
-    // The commands sent during one tick of the lesson started at start.
-    std::vector<SentCommand> atTick(platform::Millis start, int tick) {
-        std::size_t mark = h.mark();
-        h.loop.runUntil(start + kTick * tick);
-        return lessonSent(mark);
-    }
-    bool heardAt(platform::Millis t) const {
-        for (const auto& e : h.audio.log)
-            if (e.what == "play" && e.at == t) return true;
-        return false;
-    }
-};
+class SetupTest : public TutorialTest {};
 
 TEST_F(SetupTest, ModemPageRunsItsTableAndHandsOverAtTick58) {
     openBoth();
     std::size_t mark = h.mark();
     const platform::Millis start = clickButton(2);
+    LessonTicks ticks(*this, start);
     SetupControls& c = s().setup.ui();
 
     EXPECT_EQ(lessonCommands(mark),
-              (std::vector<std::string>{h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                                        open("\\res\\wav\\slicclik.wav", "click"),
+              (std::vector<std::string>{clickPath(), open("\\res\\wav\\slicclik.wav", "click"),
                                         open("\\res\\speech\\setupm.wav", "setwav"),
                                         open("\\res\\speech\\game1.wav", "gamewav")}));
     EXPECT_EQ(c.Label4.caption(), "Sportster 28800(Sweden)");
@@ -61,7 +47,7 @@ TEST_F(SetupTest, ModemPageRunsItsTableAndHandsOverAtTick58) {
         SCOPED_TRACE("tick " + std::to_string(k));
         std::vector<std::string> expected;
         if (sends.contains(k)) expected.push_back(sends.at(k));
-        EXPECT_EQ(texts(atTick(start, k)), expected);
+        EXPECT_EQ(ticks.texts(k), expected);
         EXPECT_EQ(c.Label4.backColour(), k >= 38 ? Yellow : White);
         EXPECT_EQ(c.Label1.caption(), k >= 42 ? "COM2" : "");
         EXPECT_EQ(c.Text3.backColour(), k >= 42 ? Yellow : WindowBackground);
@@ -87,7 +73,7 @@ TEST_F(SetupTest, ModemPageRunsItsTableAndHandsOverAtTick58) {
     }
     EXPECT_EQ(rgbOver(c.Image2), kTargetGameColour);
 
-    std::vector<SentCommand> handOver = atTick(start, 58);
+    std::vector<SentCommand> handOver = ticks.to(58);
     EXPECT_EQ(texts(handOver),
               (std::vector<std::string>{"play click from 0", open("\\res\\speech\\okbutt.wav", "okwav"),
                                         open("\\res\\speech\\okbutt.wav", "click"), "close setwav",
@@ -109,13 +95,14 @@ TEST_F(SetupTest, GamePageClicksSilentlyAtTick14AndEndsAfterItsClosingClick) {
     Setup2Controls& c = s().setup2.ui();
     auto& page = s().setup2;
 
+    LessonTicks ticks(*this, start);
     for (int k = 1; k <= 31; ++k) {
         SCOPED_TRACE("tick " + std::to_string(k));
-        std::vector<SentCommand> sent = atTick(start, k);
+        std::vector<SentCommand> sent = ticks.to(k);
         if (k == 14) {
             ASSERT_EQ(texts(sent), std::vector<std::string>{"play click from 0"});
             EXPECT_NE(sent[0].result, 0u) << "no click is open";
-            EXPECT_FALSE(heardAt(start + 14 * kTick));
+            EXPECT_FALSE(heardAt("", start + 14 * kTick));
         } else if (k == 15) {
             ASSERT_EQ(texts(sent), std::vector<std::string>{"play okwav from 0"});
             EXPECT_EQ(sent[0].at, start + 15 * kTick) << "the silent click did not pause the timeline";
@@ -131,10 +118,8 @@ TEST_F(SetupTest, GamePageClicksSilentlyAtTick14AndEndsAfterItsClosingClick) {
         EXPECT_EQ(c.Label3.caption(), k >= 14 ? "C:\\DUKE3D\\DUKE3D.EXE" : "");
         EXPECT_EQ(c.Label2.caption(), k >= 14 ? "Duke Nukem 3D" : "");
     }
-    std::vector<SentCommand> last = atTick(start, 32);
-    EXPECT_EQ(texts(last),
-              (std::vector<std::string>{h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                                        "close okwav", "close click"}));
+    std::vector<SentCommand> last = ticks.to(32);
+    EXPECT_EQ(texts(last), (std::vector<std::string>{clickPath(), "close okwav", "close click"}));
     ASSERT_EQ(last.size(), 3u);
     EXPECT_EQ(last[1].at - start, 32 * kTick + kClickMs) << "the closing click is heard whole first";
     EXPECT_FALSE(page.loaded());
@@ -192,7 +177,7 @@ TEST_F(SetupTest, FastStartBlinksEarlierAndHandsOverToTheWhoAreYouScreen) {
     EXPECT_EQ(game.Left(), 2887 + 1850);
     const platform::Millis gameStart = start + 58 * kTick;
     h.loop.runUntil(gameStart + 14 * kTick);
-    EXPECT_FALSE(heardAt(gameStart + 14 * kTick));
+    EXPECT_FALSE(heardAt("", gameStart + 14 * kTick));
 
     h.run(10000);
     EXPECT_FALSE(game.loaded());

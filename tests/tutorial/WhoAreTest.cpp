@@ -2,7 +2,7 @@
 // its hand-over, the dial-in screen's picture, caption and end, its restart on activation, a
 // lesson button in mid-typing, and the fast start's copies from setup4 on to yourdet2.
 
-#include "tutorial/TutorialFixture.h"
+#include "tutorial/LessonTicks.h"
 
 #include "tutorial/LessonScreens.h"
 #include "tutorial/WhoAre1.h"
@@ -14,7 +14,6 @@
 namespace tutorial_test {
 namespace {
 
-constexpr platform::Millis kTick = 250;
 constexpr std::uint32_t kNewUserColour = 0x00FF04;
 constexpr std::uint32_t kConnectColour = 0x204060;
 
@@ -23,12 +22,6 @@ protected:
     WhoAreTest() {
         folder.replace("res/target/tnewu1.bmp", solidBmp(65, 65, kNewUserColour));
         folder.replace("res/menu/connect1.bmp", solidBmp(512, 384, kConnectColour));
-    }
-    // The lesson's commands sent up to the given tick of a screen shown at start.
-    std::vector<std::string> upTo(platform::Millis start, int tick) {
-        std::size_t mark = h.mark();
-        h.loop.runUntil(start + kTick * tick);
-        return lessonCommands(mark);
     }
     std::string openWhowav() const { return open("\\res\\speech\\whoare1.wav", "whowav"); }
     std::string openDialin() const { return open("\\res\\speech\\dialin.wav", "dialin"); }
@@ -40,25 +33,24 @@ TEST_F(WhoAreTest, StartScreenTypesTheNicknameBlinksNewUserAndHandsOverAtTick32)
     const platform::Millis start = clickButton(3);
     auto& screen = s().whoare1;
     tutorial::WhoAre1Controls& c = screen.ui();
-    EXPECT_EQ(
-        lessonCommands(mark),
-        (std::vector<std::string>{h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"), openWhowav()}));
+    EXPECT_EQ(lessonCommands(mark), (std::vector<std::string>{clickPath(), openWhowav()}));
     ASSERT_TRUE(screen.Visible());
     EXPECT_EQ(c.Label1.backColour(), platform::colours::White);
 
-    EXPECT_EQ(upTo(start, 1), std::vector<std::string>{"play whowav from 0"});
+    LessonTicks ticks(*this, start);
+    EXPECT_EQ(ticks.texts(1), std::vector<std::string>{"play whowav from 0"});
     const std::string nickname = tutorial::kNickname;
     const bool target[] = {true, true, false, false, true, true, true, true}; // ticks 24 .. 31
     for (int k = 2; k <= 31; ++k) {
         SCOPED_TRACE("tick " + std::to_string(k));
-        EXPECT_TRUE(upTo(start, k).empty());
+        EXPECT_TRUE(ticks.texts(k).empty());
         EXPECT_EQ(c.Label1.caption(),
                   k < 10 ? "" : nickname.substr(0, static_cast<std::size_t>(std::min(k - 9, 10))));
         EXPECT_EQ(c.Image1.picture(), k >= 24 && target[k - 24] ? screen.PicTarget : nullptr);
     }
     EXPECT_EQ(rgbOver(c.Image1), kNewUserColour);
 
-    EXPECT_EQ(upTo(start, 32), (std::vector<std::string>{openDialin(), "play dialin", "close whowav"}));
+    EXPECT_EQ(ticks.texts(32), (std::vector<std::string>{openDialin(), "play dialin", "close whowav"}));
     EXPECT_FALSE(screen.loaded());
     EXPECT_EQ(screen.StepCount, 0);
     auto& dial = s().whoare2;
@@ -81,13 +73,14 @@ TEST_F(WhoAreTest, DialInScreenShowsConnect1ConnectsAtTick12AndEndsTheLessonAtTi
     EXPECT_EQ(dial.Width(), 7680);
     EXPECT_EQ(dial.Height(), 5760);
 
+    LessonTicks ticks(*this, start);
     for (int k = 1; k <= 19; ++k) {
         SCOPED_TRACE("tick " + std::to_string(k));
-        EXPECT_TRUE(upTo(start, k).empty());
+        EXPECT_TRUE(ticks.texts(k).empty());
         EXPECT_EQ(c.Label1.caption(), k < 12 ? "Dialing...." : "Connecting");
     }
     EXPECT_EQ(c.Label1.alignment(), platform::Alignment::Centre);
-    EXPECT_EQ(upTo(start, 20), std::vector<std::string>{"close dialin"});
+    EXPECT_EQ(ticks.texts(20), std::vector<std::string>{"close dialin"});
     EXPECT_FALSE(dial.loaded());
     EXPECT_EQ(dial.StepCount, 0);
     EXPECT_EQ(h.display.topmost(), &menu().ui().window);
@@ -156,21 +149,19 @@ TEST_F(WhoAreTest, FastStartClosesSetup4BeforeItsCopyShowsAndGoesOnToYourdet2) {
     std::size_t handOver = h.mark();
     // Whether whoare3 was already in view when setup4 closed.
     std::optional<bool> shownAtClose;
-    const auto record = h.mci.observer;
-    h.mci.observer = [&, record](std::string_view command, std::string_view reply, std::uint32_t result) {
-        if (command == "close okwav") shownAtClose = s().whoare3.Visible();
-        record(command, reply, result);
-    };
-    h.loop.runUntil(start3);
-    h.mci.observer = record;
+    {
+        CommandWatch watch(h, [&](std::string_view command) {
+            if (command == "close okwav") shownAtClose = s().whoare3.Visible();
+        });
+        h.loop.runUntil(start3);
+    }
     EXPECT_EQ(shownAtClose, false) << "setup4 vanishes before whoare3 is shown";
     auto& screen = s().whoare3;
     ASSERT_TRUE(screen.Visible());
     EXPECT_FALSE(s().setup4.loaded());
     // whoare3's load ends by closing setup4; setup4's own close then finds nothing to close.
     EXPECT_EQ(lessonCommands(handOver),
-              (std::vector<std::string>{h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                                        openWhowav(), "close okwav", "close click"}));
+              (std::vector<std::string>{clickPath(), openWhowav(), "close okwav", "close click"}));
     EXPECT_EQ(screen.Top(), 2145 + 660);
     EXPECT_EQ(screen.Left(), 2887 + 1840);
     EXPECT_EQ(h.display.topmost(), &screen.ui().window);
@@ -188,7 +179,7 @@ TEST_F(WhoAreTest, FastStartClosesSetup4BeforeItsCopyShowsAndGoesOnToYourdet2) {
     const platform::Millis start4 = start3 + 32 * kTick;
     h.loop.runUntil(start4 + 12 * kTick);
     EXPECT_EQ(dial.ui().Label1.caption(), "Connecting");
-    std::vector<std::string> last = upTo(start4, 20);
+    std::vector<std::string> last = LessonTicks(*this, start4).texts(20);
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(last.front(), open("\\res\\speech\\details.wav", "details")) << "yourdet2 loads first";
     EXPECT_EQ(last.back(), "close dialin");

@@ -3,7 +3,7 @@
 // address laid out in four lines in both copies, a lesson button in mid-lesson, and the
 // fast start's copy.
 
-#include "tutorial/TutorialFixture.h"
+#include "tutorial/LessonTicks.h"
 
 #include "platform/TextLayout.h"
 #include "tutorial/YourDet.h"
@@ -15,17 +15,11 @@ using platform::colours::White;
 using platform::colours::WindowBackground;
 using platform::colours::Yellow;
 
-constexpr platform::Millis kTick = 250;
 constexpr std::uint32_t kRegisterColour = 0x00FF05;
 
 class YourDetTest : public TutorialTest {
 protected:
     YourDetTest() { folder.replace("res/target/treg1.bmp", solidBmp(65, 63, kRegisterColour)); }
-    std::vector<std::string> upTo(platform::Millis start, int tick) {
-        std::size_t mark = h.mark();
-        h.loop.runUntil(start + kTick * tick);
-        return lessonCommands(mark);
-    }
     std::string closingClick() const { return h.withFolder("play  \"{F}\\res\\wav\\slicclik.wav\" wait"); }
 };
 
@@ -61,17 +55,18 @@ TEST_F(YourDetTest, FormRunsItsTimelineTickByTickAndClosesAfterItsClick) {
     ASSERT_TRUE(form.Visible());
     tutorial::YourDetControls& c = form.ui();
     EXPECT_EQ(lessonCommands(mark),
-              (std::vector<std::string>{
-                  h.withFolder("play \"{F}\\res\\wav\\slicclik.wav\" wait"),
-                  open("\\res\\speech\\details.wav", "details"), open("\\res\\speech\\email.wav", "email"),
-                  open("\\res\\speech\\cv.wav", "cv"), open("\\res\\speech\\register.wav", "register")}));
+              (std::vector<std::string>{clickPath(), open("\\res\\speech\\details.wav", "details"),
+                                        open("\\res\\speech\\email.wav", "email"),
+                                        open("\\res\\speech\\cv.wav", "cv"),
+                                        open("\\res\\speech\\register.wav", "register")}));
     platform::Label* details[] = {&c.Label3, &c.Label4, &c.Label5, &c.Label6, &c.Label9};
     const std::string texts[] = {tutorial::kFirstName, tutorial::kLastName, form.Address, tutorial::kEmail,
                                  tutorial::kDaytimeNumber};
 
+    LessonTicks ticks(*this, start);
     for (int k = 0; k <= 121; ++k) {
         SCOPED_TRACE("tick " + std::to_string(k));
-        std::vector<std::string> sentNow = k ? upTo(start, k) : std::vector<std::string>{};
+        std::vector<std::string> sentNow = k ? ticks.texts(k) : std::vector<std::string>{};
         const Expected e = expectedAt(k);
         EXPECT_EQ(sentNow, e.commands);
         EXPECT_EQ(c.Label1.caption(), tutorial::kNickname);
