@@ -157,17 +157,13 @@ TEST_F(ChatAreaTest, ActivationLeavesItAloneAndTheChatButtonStartsItOver) {
     openBoth();
     LessonTicks t = start();
     t.to(70);
-    platform::Point strip = mainMenuStrip();
-    h.click(strip.x, strip.y);
-    h.run(0);
-    h.clickOn(chat().ui().Picture1);
-    h.run(0);
+    clickAt(mainMenuStrip());
+    clickOn(chat().ui().Picture1);
     EXPECT_EQ(h.display.active(), &chat().ui().window);
     EXPECT_EQ(chat().StepCount, 70);
 
     std::size_t mark = h.mark();
-    h.clickOn(button(kChatButton));
-    h.run(0);
+    clickButton(kChatButton);
     std::vector<std::string> sent = lessonCommands(mark);
     ASSERT_GE(sent.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 7),

@@ -179,8 +179,7 @@ TEST_F(LockerRm2Test, ALessonButtonStopsItAndItsButtonStartsItAfreshFromTheDesig
     LessonTicks t = start();
     t.to(60);
     std::size_t mark = h.mark();
-    h.clickOn(button(kOwnLockerButton));
-    h.run(0);
+    clickButton(kOwnLockerButton);
     std::vector<std::string> sent = lessonCommands(mark);
     ASSERT_GE(sent.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 5),
@@ -205,9 +204,7 @@ TEST_F(LockerRm2Test, ALessonButtonStopsItAndItsButtonStartsItAfreshFromTheDesig
     EXPECT_EQ(lessonCommands(mark), std::vector<std::string>{"play yrgame from 0"});
 
     // The background of the tutorial menu stops it too.
-    platform::Point bg = background();
-    h.click(bg.x, bg.y);
-    h.run(0);
+    clickAt(background());
     EXPECT_FALSE(room().loaded());
 }
 

@@ -135,12 +135,9 @@ TEST_F(SetupTest, ActivatingTheGamePageAgainStartsItsTimelineOver) {
     ASSERT_EQ(page.StepCount, 20);
     std::size_t mark = h.mark();
 
-    platform::Point strip = mainMenuStrip();
-    h.click(strip.x, strip.y);
-    h.run(0);
+    clickAt(mainMenuStrip());
     EXPECT_EQ(h.display.active(), &s().mainmenu.ui().window);
-    h.clickOn(page.ui().Picture1);
-    h.run(0);
+    clickOn(page.ui().Picture1);
     EXPECT_EQ(page.StepCount, 0);
 
     h.loop.runUntil(start + 28 * kTick);

@@ -160,9 +160,17 @@ public:
     // Press and click on lesson button n. Returns the time at which its first screen was
     // shown, after the click sound: that screen's tick k comes k * 250 ms later.
     platform::Millis clickButton(int n) {
-        h.clickOn(button(n));
-        h.run(0);
+        clickOn(button(n));
         return h.now();
+    }
+    // A click, handled at once: at a point of the display, or at a control's centre.
+    void clickAt(platform::Point p) {
+        h.click(p.x, p.y);
+        h.run(0);
+    }
+    void clickOn(const platform::Control& c) {
+        h.clickOn(c);
+        h.run(0);
     }
     void pressAndRelease(const platform::Control& c, platform::Point at) {
         platform::Point p = Harness::centre(c);

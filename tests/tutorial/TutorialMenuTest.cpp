@@ -100,8 +100,7 @@ TEST_F(TutorialTest, QuitResumesTheMusicAndTheNextOpeningStartsAgainWithItsSound
     clickButton(3);
     std::size_t mark = h.mark();
     platform::Millis pressed = h.now();
-    h.clickOn(menu().ui().quitbut);
-    h.run(0);
+    clickOn(menu().ui().quitbut);
     EXPECT_FALSE(menu().loaded());
     EXPECT_EQ(menu().ZoomHeight, 0);
     EXPECT_EQ(h.now() - pressed, kClickMs) << "the click sound plays before the panel closes";
@@ -127,8 +126,7 @@ TEST_F(TutorialTest, ClosedWhileGrowingTheNextOpeningSoundsTheSame) {
     platform::Millis shown = openTutorial();
     h.loop.runUntil(shown + 140);
     ASSERT_EQ(menu().Height(), 7000);
-    h.clickOn(menu().ui().quitbut);
-    h.run(0);
+    clickOn(menu().ui().quitbut);
     ASSERT_FALSE(menu().loaded());
 
     std::size_t mark = h.mark();
@@ -227,8 +225,7 @@ TEST_F(TutorialTest, BackgroundClickStopsTheLessonSilentlyAndReleasesTheButton) 
     h.run(3000);
     std::size_t audioMark = h.audio.log.size();
     platform::Point bg = background();
-    h.click(bg.x, bg.y);
-    h.run(0);
+    clickAt(bg);
     EXPECT_FALSE(s().setup.loaded());
     EXPECT_EQ(menu().ButtonState[2], 1);
     for (std::size_t i = audioMark; i < h.audio.log.size(); ++i)
@@ -345,8 +342,7 @@ TEST_F(TutorialTest, QuitDuringALessonClosesItAndTheMusicResumes) {
     h.run(16000);
     ASSERT_TRUE(s().setup2.Visible());
     std::size_t mark = h.mark();
-    h.clickOn(menu().ui().quitbut);
-    h.run(0);
+    clickOn(menu().ui().quitbut);
     EXPECT_FALSE(s().setup2.loaded());
     EXPECT_FALSE(menu().loaded());
     EXPECT_TRUE(first(mark, "close okwav"));

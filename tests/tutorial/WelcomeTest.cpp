@@ -47,12 +47,9 @@ TEST_F(WelcomeTest, ActivatingItAgainChangesNothingInItsTimeline) {
     auto& screen = s().welcome;
     std::size_t mark = h.mark();
 
-    platform::Point strip = mainMenuStrip();
-    h.click(strip.x, strip.y);
-    h.run(0);
+    clickAt(mainMenuStrip());
     ASSERT_EQ(h.display.active(), &s().mainmenu.ui().window);
-    h.clickOn(screen.ui().Picture1);
-    h.run(0);
+    clickOn(screen.ui().Picture1);
     ASSERT_EQ(h.display.active(), &screen.ui().window);
     EXPECT_EQ(screen.StepCount, 20);
 

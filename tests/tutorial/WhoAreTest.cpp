@@ -95,12 +95,9 @@ TEST_F(WhoAreTest, DialInScreenBroughtToTheFrontAgainClosesTwentyTicksAfterThat)
     auto& dial = s().whoare2;
     ASSERT_EQ(dial.StepCount, 15);
 
-    platform::Point strip = mainMenuStrip();
-    h.click(strip.x, strip.y);
-    h.run(0);
+    clickAt(mainMenuStrip());
     ASSERT_EQ(h.display.active(), &s().mainmenu.ui().window);
-    h.clickOn(dial.ui().Picture1);
-    h.run(0);
+    clickOn(dial.ui().Picture1);
     EXPECT_EQ(dial.StepCount, 0);
     const platform::Millis again = h.now();
 
