@@ -220,7 +220,8 @@ IndexedImage quantise(const RgbImage& picture, const QuantiseOptions& options) {
     return mapPixels(picture, palette, options.dither, nullptr, nullptr);
 }
 
-IndexedImage quantiseOver(const RgbImage& frame, const RgbImage& baseRgb, const IndexedImage& base) {
+IndexedImage quantiseOver(const RgbImage& frame, const RgbImage& baseRgb, const IndexedImage& base,
+                          int colours) {
     std::vector<bool> keep(frame.px.size());
     std::vector<std::uint32_t> changed;
     for (std::size_t i = 0; i < frame.px.size(); ++i) {
@@ -228,7 +229,7 @@ IndexedImage quantiseOver(const RgbImage& frame, const RgbImage& baseRgb, const 
         if (!keep[i]) changed.push_back(frame.px[i]);
     }
     std::vector<std::uint32_t> palette(base.palette.begin(), base.palette.begin() + base.paletteSize);
-    int room = 256 - base.paletteSize;
+    int room = std::min(colours, 256) - base.paletteSize;
     if (!changed.empty() && room > 0) {
         auto colours = histogram(changed);
         std::vector<std::uint32_t> extra;

@@ -15,8 +15,10 @@ struct QuantiseOptions {
 
 IndexedImage quantise(const RgbImage& picture, const QuantiseOptions& options = {});
 
-// The frame gets the base's palette plus up to (256 - base.paletteSize) colours of its own
-// for the pixels it changed; pixels equal to baseRgb keep the base's index.
-IndexedImage quantiseOver(const RgbImage& frame, const RgbImage& baseRgb, const IndexedImage& base);
+// The frame gets the base's palette plus up to (colours - base.paletteSize) colours of its own
+// for the pixels it changed; pixels equal to baseRgb keep the base's index. A cap under 256
+// leaves room for what is later drawn over the frame.
+IndexedImage quantiseOver(const RgbImage& frame, const RgbImage& baseRgb, const IndexedImage& base,
+                          int colours = 256);
 
 } // namespace gen

@@ -1,8 +1,8 @@
 #pragma once
-// The chat lesson's pictures: the client's notice board (ChatArea's own 512x384 picture), the
-// chat-rooms screen that replaces it, the create-room panel and the search panel that take
-// turns in one image, and the places (pixels, twips / 15) of the images whose target marks
-// lie over their buttons.
+// The chat lesson's own pictures: the chat-rooms page that replaces the notice board (in the
+// board's frame, so that nothing round the page moves), the create-room panel and the search
+// panel that take turns in one image, and the places (pixels, twips / 15) of the images whose
+// target marks lie over their buttons. The lesson starts from the notice board's picture.
 
 #include "gen/Image.h"
 
@@ -14,7 +14,6 @@ inline constexpr gen::Rect kPanel{163, 64, 243, 228};       // Image3, the creat
 inline constexpr gen::Rect kOkTarget{206, 243, 55, 36};     // Image4, on the create-room panel's OK
 inline constexpr gen::Rect kSearchTarget{42, 233, 62, 59};  // Image5, on the chat rooms' Search
 
-gen::RgbImage renderNoticeBoard();
 gen::RgbImage renderChatRooms();
 gen::RgbImage renderCreateRoomPanel();
 gen::RgbImage renderSearchPanel();

@@ -2,6 +2,7 @@
 #include "gen/Quantiser.h"
 #include "screens/ChatAreaArt.h"
 #include "screens/LessonTarget.h"
+#include "screens/NoticeboardArt.h"
 #include "screens/TutorialJobs.h"
 #include "sounds/Voice.h"
 
@@ -27,8 +28,16 @@ gen::Rect inPanel(gen::Rect r) {
 } // namespace
 
 void addChatLessonJobs(gen::JobList& jobs, Studio& studio) {
-    auto board = lazyPicture(ca::renderNoticeBoard, 232), rooms = lazyPicture(ca::renderChatRooms, 232),
-         create = lazyPicture(ca::renderCreateRoomPanel, 240);
+    // The notice board's picture, quantised as the other lessons on the board quantise it. The
+    // chat rooms take its colours, and its very pixels round the page, so that only the page
+    // changes when they replace it; they leave room for their target marks' colours.
+    auto board = lazyPicture(renderNoticeboard, 232), create = lazyPicture(ca::renderCreateRoomPanel, 240);
+    auto rooms = std::make_shared<gen::Lazy<BasePicture>>([board] {
+        BasePicture p;
+        p.rgb = ca::renderChatRooms();
+        p.indexed = gen::quantiseOver(p.rgb, board->get().rgb, board->get().indexed, 244);
+        return p;
+    });
     jobs.add("ChatArea",
              [&studio, board] { studio.out.writeBuiltinPicture("ChatArea", board->get().indexed); });
     jobs.add("chatare1", [&studio, rooms] {

@@ -1,7 +1,8 @@
 #pragma once
-// The notice-board lesson's 512x384 picture: the client's notice board (a violet panel with the
-// list of game proposals, its first two rows painted, and a search panel beside it) in front of
-// its main screen, and the cells (pixels of the picture) that the lesson's labels cover.
+// The 512x384 picture of the client's notice board that every lesson on the board starts from (a
+// violet panel with the list of game proposals, its first two rows painted, and a search panel
+// beside it, in front of the client's main screen), and the cells (pixels of the picture) that
+// the lessons' labels cover.
 
 #include "gen/Image.h"
 

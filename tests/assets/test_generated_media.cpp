@@ -425,9 +425,10 @@ TEST(GeneratedMedia, TutorialPicturesAreBuiltInAtTheirScreensSizes) {
     EXPECT_EQ(connect->height, 384);
     Bmp dialIn = builtin("whoare2");
     EXPECT_TRUE(connect->palette == dialIn.palette && connect->index == dialIn.index);
-    // The friends and help lessons start from the notice board.
+    // The friends, help and chat lessons start from the notice board.
     EXPECT_TRUE(same("scumbags", "noticeboard"));
     EXPECT_TRUE(same("Help1", "noticeboard"));
+    EXPECT_TRUE(same("ChatArea", "noticeboard"));
 }
 
 TEST(GeneratedMedia, LessonButtonPicturesBelongToTheButtonTheyAreShownOver) {
@@ -618,6 +619,21 @@ TEST(GeneratedMedia, ChatAndOwnLockerPicturesFitTheirImagesAndLieWhiteUnderTheir
     // The message box and the chat are fields with an edge just left of their labels.
     EXPECT_FALSE(nearWhite(room.at(156, 279)));
     EXPECT_FALSE(nearWhite(room.at(158, 200)));
+
+    // The chat rooms replace the notice board in its frame: the status panel, the icons, the
+    // logo and the search button stay where the board has them.
+    Bmp board = builtin("noticeboard");
+    ASSERT_EQ(board.width, 512);
+    for (const Place& p :
+         {Place{"", "status", 5, 3, 212, 32}, Place{"", "help and disconnect", 406, 0, 106, 46},
+          Place{"", "offers, news and competitions", 0, 336, 144, 48}, Place{"", "logo", 443, 304, 46, 46},
+          Place{"", "Search", 28, 253, 90, 19}}) {
+        int moved = 0;
+        for (int y = p.y; y < p.y + p.h; ++y)
+            for (int x = p.x; x < p.x + p.w; ++x)
+                if (chatRooms->at(x, y) != board.at(x, y)) ++moved;
+        EXPECT_EQ(moved, 0) << p.control;
+    }
 
     struct Target {
         const char* file;
