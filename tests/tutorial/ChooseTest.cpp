@@ -75,6 +75,25 @@ TEST_F(ChooseTest, FirstRowLightsUpFieldByFieldAndTheLessonEndsAfterThePicksClic
     EXPECT_EQ(menu().ButtonState[7], 2);
 }
 
+// choose leaves the time column to the board's painted entries, one "NOW" in each row, where
+// its copy lays Label9 over them.
+TEST_F(ChooseTest, TheTimeColumnShowsTheBoardsOwnEntries) {
+    openBoth();
+    clickButton(7);
+    tutorial::ChooseControls& c = s().choose.ui();
+    const platform::Rect pic = c.Picture1.pixelRect();
+    const platform::Rect times{pic.x + 366, pic.y + 135, 27, 29}; // 5490, 2025, 405 x 435 twips
+    for (const platform::Control* child : c.Picture1.children())
+        EXPECT_TRUE(child->pixelRect().intersected(times).empty());
+    for (int top : {times.y, times.y + 12}) {
+        int ink = 0;
+        for (int y = top; y < top + 12; ++y)
+            for (int x = times.x; x < times.right(); ++x)
+                ink += rgbAt({x, y}) != 0xFFFFFFu;
+        EXPECT_GT(ink, 15) << "row at " << top - pic.y;
+    }
+}
+
 TEST_F(ChooseTest, PressedAgainMidLessonItStopsItsSoundsAndStartsOverWithTheRowWhite) {
     openBoth();
     const platform::Millis start = clickButton(7);
