@@ -67,10 +67,15 @@ void drawCode(cairo_t* cr) {
 gen::RgbImage renderWelcomeWindow() {
     gen::Canvas canvas(pc::kWidth, pc::kHeight);
     cairo_t* cr = canvas.cr();
-    pc::MainScreen look;
-    look.status = {"00:03", "19:42 14/03/97", 0, 0};
-    look.topRight = pc::Icon::Disconnect;
-    pc::drawMainScreen(cr, look);
+    // The main screen round the window: its status panel, disconnect alone at the top right,
+    // the three icons at the bottom left and the service's name alone at the bottom right.
+    pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight);
+    pc::drawStatusPanel(cr, 5, 3, {"00:03", "19:42 14/03/97", 0, 0});
+    pc::drawRoundIcon(cr, 490, 19, 15, pc::Icon::Disconnect);
+    pc::drawRoundIcon(cr, 21, 364, 15, pc::Icon::Offers);
+    pc::drawRoundIcon(cr, 56, 364, 15, pc::Icon::News);
+    pc::drawRoundIcon(cr, 91, 364, 15, pc::Icon::Competitions);
+    pc::drawServiceName(cr, 470, 369, 14);
     pc::drawWindow(cr, kWindow, "");
     drawTitleBand(cr);
     drawCode(cr);

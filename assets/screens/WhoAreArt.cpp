@@ -52,7 +52,6 @@ void drawDialIn(cairo_t* cr) {
     paint::setColour(cr, {1.0, 0.85, 0.45});
     paint::centredText(cr, "ORVANTA", cx, 136);
     cairo_restore(cr);
-    whiteText(cr, "Dialling in to the service", cx, 172, 10);
     pc::drawField(cr, progress);
     cairo_save(cr);
     paint::setFont(cr, paint::Face::Sans, 11);

@@ -60,6 +60,8 @@ TEST_F(WelcomeChainTest, EachScreenOpensPlacesEndsItsLoadAndClosesAsItsVariantSa
         screen->Unload();
         EXPECT_EQ(lessonCommands(mark), c.closes);
         EXPECT_EQ(screen->StepCount, 3) << "no unload of these sets the counter back";
+        for (const Case& other : cases)
+            EXPECT_FALSE(tutorial::FindLessonScreen(s(), other.screen)->loaded()) << other.screen;
     }
 }
 
@@ -99,9 +101,10 @@ TEST_F(WelcomeChainTest, ChoosingAnotherLessonClosesTheRunningScreenAndSilencesI
 
 TEST_F(WelcomeChainTest, FastStartRunsWelcome2News3frmAndTheBoardInOneChain) {
     openBoth();
-    bool boardShownAtNewsClose = true;
+    bool boardShownAtNewsClose = true, chooseShownAtBoardClose = false;
     CommandWatch watch(h, [&](std::string_view text) {
         if (text == "close headline") boardShownAtNewsClose = s().noticeboard2frm.Visible();
+        if (text == "close nboard") chooseShownAtBoardClose = s().choose2.Visible();
     });
     std::size_t mark = h.mark();
     s().welcome2.Show();
@@ -137,9 +140,8 @@ TEST_F(WelcomeChainTest, FastStartRunsWelcome2News3frmAndTheBoardInOneChain) {
     ASSERT_TRUE(end);
     EXPECT_EQ(end->at, start + board + 44 * kTick);
     EXPECT_FALSE(s().noticeboard2frm.loaded());
-    if (ui::Form* next = tutorial::FindLessonScreen(s(), "choose2")) {
-        EXPECT_TRUE(next->Visible());
-    }
+    EXPECT_TRUE(chooseShownAtBoardClose) << "the board holds nboard while choose2 loads, and closes after";
+    EXPECT_TRUE(s().choose2.Visible());
 }
 
 } // namespace

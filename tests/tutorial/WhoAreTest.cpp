@@ -226,6 +226,9 @@ TEST_F(WhoAreTest, EachScreenLoadsPlacesAndResetsAsItsVariantSays) {
         lesson->StepCount = 7;
         lesson->Unload();
         EXPECT_EQ(lesson->StepCount, 0);
+        // Each unload switches off its own timer and touches no other screen, which would load it.
+        for (const char* other : {"whoare1", "whoare2", "whoare3", "whoare4", "yourdet", "yourdet2"})
+            EXPECT_FALSE(tutorial::FindLessonScreen(s(), other)->loaded()) << other;
     }
 }
 

@@ -129,7 +129,11 @@ TEST_F(YourDetTest, ALessonButtonAtTick40ClosesTheFormAndTheNextOpeningIsEmpty) 
     ASSERT_EQ(form.ui().Label3.caption(), tutorial::kFirstName);
     std::size_t mark = h.mark();
     clickButton(4);
-    EXPECT_EQ(sent(mark, "close register").size(), 1u);
+    const std::vector<std::string> closedFirst{"close details", "close email", "close cv", "close register"};
+    const std::vector<std::string> sentSince = lessonCommands(mark);
+    ASSERT_GE(sentSince.size(), closedFirst.size());
+    EXPECT_EQ(std::vector<std::string>(sentSince.begin(), sentSince.begin() + 4), closedFirst)
+        << "the four speeches close at the mouse-down, before the next opening";
     ASSERT_TRUE(form.Visible());
     EXPECT_EQ(form.StepCount, 0);
     tutorial::YourDetControls& c = form.ui();
