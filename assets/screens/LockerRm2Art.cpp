@@ -60,12 +60,24 @@ void detail(cairo_t* cr, double y, const std::string& caption, const std::string
     pc::dialogText(cr, value, 21, y + 14, 9.5);
 }
 
+// A dark, see-through panel that keeps white lettering readable off the disc too.
+void panel(cairo_t* cr, Box b) {
+    cairo_save(cr);
+    paint::roundedRect(cr, b.x, b.y, b.w, b.h, 6);
+    cairo_set_source_rgba(cr, 0.12, 0.03, 0.26, 0.82);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void counter(cairo_t* cr, double y, const std::string& caption, const std::string& value) {
-    discText(cr, caption, 393, y, 8);
-    pc::drawField(cr, {393, y + 4, 42, 13});
+    discText(cr, caption, 411, y, 8);
+    pc::drawField(cr, {411, y + 4, 42, 13});
     paint::setFont(cr, Face::SansBold, 9.5);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    paint::centredText(cr, value, 414, y + 14);
+    paint::centredText(cr, value, 432, y + 14);
 }
 
 void drawRoom(cairo_t* cr) {
@@ -87,21 +99,18 @@ void drawRoom(cairo_t* cr) {
     // The players tab: the list (Label1 to Label4 lie over its first two rows) and counters.
     tab(cr, {200, 35, 66, 16}, "Players", true);
     tab(cr, {269, 35, 100, 16}, "Game parameters", false);
-    pc::drawListBox(cr, {200, 53, 170, 64});
-    pc::drawColumnHeads(cr, {200, 53, 170, 13}, {"Player", "Role"}, {200, 300});
+    // The roles end at 368, where each row's small button stands.
+    pc::drawListBox(cr, {200, 53, 188, 64});
+    pc::drawColumnHeads(cr, {200, 53, 188, 13}, {"Player", "Role", ""}, {200, 300, 370});
     star(cr, 307.5, 75.5, 5.5);
+    for (double top : {69.0, 82.0, 95.0})
+        pc::drawButton(cr, {372, top + 1, 14, 11}, "i", pc::ButtonLook::Grey);
+    panel(cr, {405, 54, 54, 66});
     counter(cr, 63, "PLAYERS", "1");
     counter(cr, 92, "SLOTS", "1 of 6");
 
     // The proposed game.
-    cairo_save(cr);
-    paint::roundedRect(cr, 10, 50, 136, 186, 6);
-    cairo_set_source_rgba(cr, 0.12, 0.03, 0.26, 0.82);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    panel(cr, {10, 50, 136, 186});
     discText(cr, "YOUR GAME", 18, 65, 10.5);
     detail(cr, 82, "Game", "Racing");
     detail(cr, 112, "Club", "None");
