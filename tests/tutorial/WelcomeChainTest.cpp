@@ -5,6 +5,10 @@
 #include "tutorial/TutorialFixture.h"
 
 #include "tutorial/LessonScreens.h"
+#include "tutorial/News.h"
+#include "tutorial/Welcome.h"
+
+#include <array>
 
 namespace tutorial_test {
 namespace {
@@ -62,6 +66,25 @@ TEST_F(WelcomeChainTest, EachScreenOpensPlacesEndsItsLoadAndClosesAsItsVariantSa
         EXPECT_EQ(screen->StepCount, 3) << "no unload of these sets the counter back";
         for (const Case& other : cases)
             EXPECT_FALSE(tutorial::FindLessonScreen(s(), other.screen)->loaded()) << other.screen;
+    }
+}
+
+// The target images of the welcome window and the news page, the same on both copies.
+TEST_F(WelcomeChainTest, TargetImagesLieOverTheirButtonsAndStartEmpty) {
+    using Place = std::array<double, 4>; // left, top, width, height on Picture1, twips
+    auto expectDesign = [](const tutorial::Lesson& screen, const platform::Image& image, Place place) {
+        SCOPED_TRACE(screen.name());
+        EXPECT_EQ((Place{image.left(), image.top(), image.width(), image.height()}), place);
+        EXPECT_EQ(image.picture(), nullptr);
+    };
+    openBoth();
+    for (tutorial::Welcome* screen : {&s().welcome, &s().welcome2}) {
+        expectDesign(*screen, screen->ui().Image1, {2565, 4485, 975, 975});
+        screen->Unload();
+    }
+    for (tutorial::News* screen : {&s().News, &s().News3frm}) {
+        expectDesign(*screen, screen->ui().Image1, {3855, 5010, 960, 750});
+        screen->Unload();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tutorial/WhoAre1.h"
 #include "tutorial/WhoAre2.h"
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -188,6 +189,39 @@ TEST_F(WhoAreTest, FastStartClosesSetup4BeforeItsCopyShowsAndGoesOnToYourdet2) {
     EXPECT_EQ(sent(mark, openDialin()).size(), 1u);
 }
 
+// A control's place and size in twips on Picture1.
+std::array<double, 4> place(const platform::Control& c) {
+    return {c.left(), c.top(), c.width(), c.height()};
+}
+
+TEST_F(WhoAreTest, EachOpeningStartsFromTheDesignControls) {
+    using platform::colours::WindowBackground;
+    using platform::colours::WindowText;
+    openBoth();
+    for (tutorial::WhoAre1* screen : {&s().whoare1, &s().whoare3}) {
+        SCOPED_TRACE(screen->name());
+        const tutorial::WhoAre1Controls& c = screen->ui();
+        EXPECT_EQ(place(c.Label1), (std::array<double, 4>{3090, 2265, 1755, 210}));
+        EXPECT_EQ(c.Label1.caption(), "");
+        EXPECT_EQ(c.Label1.backColour(), platform::colours::White);
+        EXPECT_EQ(c.Label1.foreColour(), WindowText);
+        EXPECT_EQ(c.Label1.alignment(), platform::Alignment::Left);
+        EXPECT_EQ(place(c.Image1), (std::array<double, 4>{4110, 3315, 975, 975}));
+        EXPECT_EQ(c.Image1.picture(), nullptr);
+        screen->Unload();
+    }
+    for (tutorial::WhoAre2* screen : {&s().whoare2, &s().whoare4}) {
+        SCOPED_TRACE(screen->name());
+        const tutorial::WhoAre2Controls& c = screen->ui();
+        EXPECT_EQ(place(c.Label1), (std::array<double, 4>{2400, 2820, 2925, 210}));
+        EXPECT_EQ(c.Label1.caption(), "Dialing....");
+        EXPECT_EQ(c.Label1.backColour(), WindowBackground);
+        EXPECT_EQ(c.Label1.foreColour(), WindowText);
+        EXPECT_EQ(c.Label1.alignment(), platform::Alignment::Centre);
+        screen->Unload();
+    }
+}
+
 // Each screen of both lessons on its own: placement and size, whether its load resets
 // StepCount and shows the screen, and the reset of every unload.
 struct Variant {
@@ -195,23 +229,26 @@ struct Variant {
     int top, left; // offsets
     double width, height;
     bool loadResets, showsItself;
+    int presents; // the display's, during the load: the show's, and a repaint's once shown
 };
 
 TEST_F(WhoAreTest, EachScreenLoadsPlacesAndResetsAsItsVariantSays) {
     openBoth();
-    for (const Variant& v : {Variant{"whoare1", 675, 1860, 7680, 5760, false, false},
-                             Variant{"whoare2", 675, 1860, 7680, 5760, true, false},
-                             Variant{"whoare3", 660, 1840, 7680, 5760, false, false},
-                             Variant{"whoare4", 660, 1840, 7680, 5760, true, false},
-                             Variant{"yourdet", 665, 1840, 7710, 5790, true, false},
-                             Variant{"yourdet2", 655, 1830, 7710, 5790, true, true}}) {
+    for (const Variant& v : {Variant{"whoare1", 675, 1860, 7680, 5760, false, false, 0},
+                             Variant{"whoare2", 675, 1860, 7680, 5760, true, false, 0},
+                             Variant{"whoare3", 660, 1840, 7680, 5760, false, false, 0},
+                             Variant{"whoare4", 660, 1840, 7680, 5760, true, false, 0},
+                             Variant{"yourdet", 665, 1840, 7710, 5790, true, false, 0},
+                             Variant{"yourdet2", 655, 1830, 7710, 5790, true, true, 2}}) {
         SCOPED_TRACE(v.name);
         auto* lesson = dynamic_cast<tutorial::Lesson*>(tutorial::FindLessonScreen(s(), v.name));
         ASSERT_NE(lesson, nullptr);
         lesson->StepCount = 7;
+        const unsigned long long presents = h.display.presents();
         lesson->Load();
         EXPECT_EQ(lesson->StepCount, v.loadResets ? 0 : 7);
         EXPECT_EQ(lesson->Visible(), v.showsItself);
+        EXPECT_EQ(h.display.presents() - presents, static_cast<unsigned long long>(v.presents));
         EXPECT_EQ(lesson->Top(), 2145 + v.top);
         EXPECT_EQ(lesson->Left(), 2887 + v.left);
         EXPECT_EQ(lesson->Width(), v.width);

@@ -8,6 +8,8 @@
 #include "platform/TextLayout.h"
 #include "tutorial/YourDet.h"
 
+#include <array>
+
 namespace tutorial_test {
 namespace {
 
@@ -95,6 +97,42 @@ TEST_F(YourDetTest, FormRunsItsTimelineTickByTickAndClosesAfterItsClick) {
     EXPECT_EQ(form.StepCount, 0);
     EXPECT_EQ(h.display.topmost(), &menu().ui().window);
     EXPECT_EQ(menu().ButtonState[4], 2);
+}
+
+TEST_F(YourDetTest, BothCopiesOpenWithTheDesignForm) {
+    using C = tutorial::YourDetControls;
+    struct Box {
+        const char* name;
+        platform::Label C::*label;
+        double left, top, width, height;
+    };
+    const Box boxes[] = {
+        {"Label1", &C::Label1, 1875, 1050, 1800, 195},  {"Label2", &C::Label2, 4035, 1035, 1815, 210},
+        {"Label3", &C::Label3, 1890, 1530, 1800, 195},  {"Label5", &C::Label5, 4035, 1545, 1800, 765},
+        {"Label4", &C::Label4, 1875, 2025, 1800, 195},  {"Label6", &C::Label6, 1875, 2595, 2715, 195},
+        {"Label10", &C::Label10, 4950, 2610, 900, 210}, {"Label9", &C::Label9, 1890, 3105, 1800, 195},
+        {"Label8", &C::Label8, 4035, 3090, 1800, 195},  {"Label7", &C::Label7, 2325, 3570, 3030, 585},
+    };
+    openBoth();
+    for (tutorial::YourDet* form : {&s().yourdet, &s().yourdet2}) {
+        SCOPED_TRACE(form->name());
+        const C& c = form->ui();
+        for (const Box& b : boxes) {
+            const platform::Label& l = c.*b.label;
+            EXPECT_EQ((std::array<double, 4>{l.left(), l.top(), l.width(), l.height()}),
+                      (std::array<double, 4>{b.left, b.top, b.width, b.height}))
+                << b.name;
+            EXPECT_EQ(l.caption(), b.label == &C::Label1 ? tutorial::kNickname : "") << b.name;
+            EXPECT_EQ(l.backColour(), WindowBackground) << b.name;
+            EXPECT_EQ(l.foreColour(), platform::colours::WindowText) << b.name;
+            EXPECT_EQ(l.alignment(), platform::Alignment::Left) << b.name;
+        }
+        EXPECT_EQ(
+            (std::array<double, 4>{c.Image1.left(), c.Image1.top(), c.Image1.width(), c.Image1.height()}),
+            (std::array<double, 4>{2830, 4810, 975, 945}));
+        EXPECT_EQ(c.Image1.picture(), nullptr);
+        form->Unload();
+    }
 }
 
 // The address's blank runs put each of its four parts on a line of its own.
