@@ -25,10 +25,22 @@ struct NoticeboardVariant {
     bool ShowsItself;    // at the end of its load
 };
 
-inline constexpr NoticeboardVariant kNoticeboard{
-    "noticeboard", 680, 1860, "Duke Nukem 3d", platform::colours::Black, false, false, false};
-inline constexpr NoticeboardVariant kNoticeboard2frm{"noticeboard2frm",         670,  1860, "Duke Nukem 3D",
-                                                     NoticeboardVariant::kGrey, true, true, true};
+inline constexpr NoticeboardVariant kNoticeboard{.name = "noticeboard",
+                                                 .TopOff = 680,
+                                                 .LeftOff = 1860,
+                                                 .FirstGame = "Duke Nukem 3d",
+                                                 .EntryText = platform::colours::Black,
+                                                 .TimeColumn = false,
+                                                 .ClosesNews3frm = false,
+                                                 .ShowsItself = false};
+inline constexpr NoticeboardVariant kNoticeboard2frm{.name = "noticeboard2frm",
+                                                     .TopOff = 670,
+                                                     .LeftOff = 1860,
+                                                     .FirstGame = "Duke Nukem 3D",
+                                                     .EntryText = NoticeboardVariant::kGrey,
+                                                     .TimeColumn = true,
+                                                     .ClosesNews3frm = true,
+                                                     .ShowsItself = true};
 
 struct NoticeboardControls : LessonControls {
     static constexpr const char* kPicture = "noticeboard"; // also noticeboard2frm's
