@@ -108,12 +108,13 @@ TEST_F(FriendsTest, TheFriendsTargetShowsOverThePopUpMenuAndTheWindowOverBoth) {
 }
 
 // A lesson button pressed mid-lesson closes the screen at its mouse-down, which cuts off the
-// speech; pressing the friends button again starts the lesson over with the images empty.
+// speech; pressing the friends button again, during the lesson or after it, starts the lesson
+// over with the images empty.
 TEST_F(FriendsTest, ALessonButtonStopsItAtOnceAndItsOwnButtonStartsItOver) {
     struct Case {
         int tick, button;
     };
-    for (const Case& c : {Case{50, 14}, Case{44, kFriendsButton}}) {
+    for (const Case& c : {Case{50, 14}, Case{44, kFriendsButton}, Case{66, kFriendsButton}}) {
         SCOPED_TRACE("button " + std::to_string(c.button) + " at tick " + std::to_string(c.tick));
         Tutorial t;
         t.h.audio.setLength("regular.wav", 4000);
@@ -128,9 +129,10 @@ TEST_F(FriendsTest, ALessonButtonStopsItAtOnceAndItsOwnButtonStartsItOver) {
         t.h.run(0);
         const platform::Millis pressed = t.h.now();
         EXPECT_FALSE(t.s().scumbags.loaded());
-        std::vector<std::string> want = closes();
+        const bool ended = c.tick > 65;
+        std::vector<std::string> want = ended ? std::vector<std::string>{} : closes();
         EXPECT_EQ(t.lessonCommands(mark), want);
-        const bool regPlaying = c.tick >= 48;
+        const bool regPlaying = c.tick >= 48 && !ended;
         EXPECT_EQ(t.stoppedAt("regular.wav", pressed), regPlaying) << "the speech stops with the close";
 
         t.h.release(p.x, p.y);

@@ -69,13 +69,14 @@ TEST_F(HelpTest, RunsItsTimelineTickByTickWithoutAPauseAndClosesItselfAtTick100)
     EXPECT_EQ(h.display.topmost(), &menu().ui().window);
 }
 
-// A lesson button at any tick closes it at once; its own button starts it over from tick 1
-// with the notice board in Picture1 and the images empty.
+// A lesson button at any tick closes it at once; its own button, during the lesson or after
+// it, starts it over from tick 1 with the notice board in Picture1 and the images empty.
 TEST_F(HelpTest, ALessonButtonStopsItAndItsOwnButtonStartsItOver) {
     struct Case {
         int tick, button;
     };
-    for (const Case& c : {Case{30, 13}, Case{50, kHelpButton}, Case{99, kHelpButton}}) {
+    for (const Case& c :
+         {Case{30, 13}, Case{50, kHelpButton}, Case{99, kHelpButton}, Case{101, kHelpButton}}) {
         SCOPED_TRACE("button " + std::to_string(c.button) + " at tick " + std::to_string(c.tick));
         Tutorial t;
         t.h.audio.setLength("web.wav", 20000);
@@ -88,9 +89,15 @@ TEST_F(HelpTest, ALessonButtonStopsItAndItsOwnButtonStartsItOver) {
         const platform::Millis pressed = t.h.now();
         const platform::Millis again = t.clickButton(c.button);
         std::vector<std::string> sent = t.lessonCommands(mark);
+        const bool ended = c.tick > 100;
         ASSERT_GE(sent.size(), 3u);
-        EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 3), kCloses);
-        EXPECT_EQ(t.stoppedAt("web.wav", pressed), c.tick >= 47) << "the speech stops with the close";
+        if (ended) {
+            EXPECT_EQ(sent.front(), t.clickPath()) << "nothing is left to close";
+        } else {
+            EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 3), kCloses);
+        }
+        EXPECT_EQ(t.stoppedAt("web.wav", pressed), c.tick >= 47 && !ended)
+            << "the speech stops with the close";
         if (c.button != kHelpButton) {
             EXPECT_FALSE(l.loaded());
             continue;
@@ -104,6 +111,26 @@ TEST_F(HelpTest, ALessonButtonStopsItAndItsOwnButtonStartsItOver) {
         EXPECT_EQ(fresh.texts(1), std::vector<std::string>{"play help from 0"});
         fresh.to(25);
         EXPECT_EQ(l.ui().Picture1.picture(), l.PicHelpPage);
+    }
+}
+
+// Each holder comes from its own file: here every file is one solid colour.
+TEST_F(HelpTest, EachPictureHolderHoldsItsOwnFile) {
+    const std::pair<const char*, platform::Picture Help1::*> files[] = {
+        {"res/menu/help1.bmp", &Help1::PicHelpPage},
+        {"res/target/thelp1.bmp", &Help1::PicTarget},
+        {"res/menu/help11.bmp", &Help1::PicHelpDetail},
+    };
+    std::uint32_t colour = 0x200020;
+    for (const auto& [file, holder] : files)
+        folder.replace(file, solidBmp(8, 8, colour += 0x100000));
+    openBoth();
+    clickButton(kHelpButton);
+    colour = 0x200020;
+    for (const auto& [file, holder] : files) {
+        const platform::Picture& p = lesson().*holder;
+        ASSERT_NE(p, nullptr) << file;
+        EXPECT_EQ(p->pixel(0, 0) & 0xFFFFFF, colour += 0x100000) << file;
     }
 }
 
