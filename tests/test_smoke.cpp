@@ -1,2 +1,4 @@
 #include <gtest/gtest.h>
-TEST(Smoke, Builds) { EXPECT_TRUE(true); }
+TEST(Smoke, Builds) {
+    EXPECT_TRUE(true);
+}

@@ -17,15 +17,17 @@ std::string_view MediaFields::reply() const {
 
 void sendMci(platform::MediaControl& mci, MediaFields& fields, std::string_view command) {
     fields.MciCommand = std::string(command);
-    fields.MciResult = static_cast<std::int32_t>(
-        mci.sendString(fields.MciCommand, fields.MciReply.data(), static_cast<int>(fields.MciReply.size()) - 1));
+    fields.MciResult = static_cast<std::int32_t>(mci.sendString(
+        fields.MciCommand, fields.MciReply.data(), static_cast<int>(fields.MciReply.size()) - 1));
 }
 
 std::string resPath(const platform::Process& process, std::string_view literal) {
     return process.programFolder() + std::string(literal);
 }
 
-std::string quoted(std::string_view path) { return "\"" + std::string(path) + "\""; }
+std::string quoted(std::string_view path) {
+    return "\"" + std::string(path) + "\"";
+}
 
 void playClick(platform::MediaControl& mci, const platform::Process& process) {
     mci.execute("play " + quoted(resPath(process, "\\res\\wav\\slicclik.wav")) + " wait");
@@ -41,8 +43,10 @@ platform::Picture loadPicture(platform::PictureLoader& loader, std::string_view 
 
 std::optional<long long> replyNumber(const MediaFields& fields) {
     std::string_view r = fields.reply();
-    while (!r.empty() && r.front() == ' ') r.remove_prefix(1);
-    while (!r.empty() && r.back() == ' ') r.remove_suffix(1);
+    while (!r.empty() && r.front() == ' ')
+        r.remove_prefix(1);
+    while (!r.empty() && r.back() == ' ')
+        r.remove_suffix(1);
     if (r.empty()) return std::nullopt;
     long long v = 0;
     auto [end, ec] = std::from_chars(r.data(), r.data() + r.size(), v);

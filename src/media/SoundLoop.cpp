@@ -8,7 +8,8 @@ std::string SoundLoop::openCommand(const platform::Process& process) const {
     return "Open " + quoted(resPath(process, fileLiteral)) + " alias " + alias;
 }
 
-void SoundLoop::tick(platform::MediaControl& mci, MediaFields& fields, const platform::Process& process) const {
+void SoundLoop::tick(platform::MediaControl& mci, MediaFields& fields,
+                     const platform::Process& process) const {
     const std::string status = "status " + alias + " position";
     if (mode == LoopMode::PlayAtZero) {
         sendMci(mci, fields, status);

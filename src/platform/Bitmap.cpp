@@ -11,7 +11,8 @@ Bitmap::Bitmap(int width, int height, std::uint32_t fill)
 
 void Bitmap::fill(const Rect& r, std::uint32_t argb) {
     Rect c = r.intersected({0, 0, width_, height_});
-    for (int y = c.y; y < c.bottom(); ++y) std::fill_n(row(y) + c.x, c.w, argb);
+    for (int y = c.y; y < c.bottom(); ++y)
+        std::fill_n(row(y) + c.x, c.w, argb);
 }
 
 void Bitmap::blit(const Bitmap& src, int x, int y, const Rect& clip) {

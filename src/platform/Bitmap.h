@@ -20,7 +20,9 @@ public:
     bool empty() const { return width_ <= 0 || height_ <= 0; }
 
     std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    void setPixel(int x, int y, std::uint32_t argb) { pixels_[static_cast<std::size_t>(y) * width_ + x] = argb; }
+    void setPixel(int x, int y, std::uint32_t argb) {
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
+    }
     std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     std::uint32_t* data() { return pixels_.data(); }

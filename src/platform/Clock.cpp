@@ -15,7 +15,9 @@ std::int64_t steadyNs() {
 
 RealClock::RealClock() : originNs_(steadyNs()) {}
 
-Millis RealClock::now() const { return (steadyNs() - originNs_) / 1'000'000; }
+Millis RealClock::now() const {
+    return (steadyNs() - originNs_) / 1'000'000;
+}
 
 void RealClock::sleepFor(Millis ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -32,8 +32,12 @@ private:
 class VirtualClock final : public Clock {
 public:
     Millis now() const override { return now_; }
-    void sleepFor(Millis ms) override { if (ms > 0) now_ += ms; }
-    void advanceTo(Millis t) { if (t > now_) now_ = t; }
+    void sleepFor(Millis ms) override {
+        if (ms > 0) now_ += ms;
+    }
+    void advanceTo(Millis t) {
+        if (t > now_) now_ = t;
+    }
     bool isVirtual() const override { return true; }
 
 private:

@@ -30,12 +30,17 @@ Control::~Control() {
 
 Rect Control::pixelRect() const {
     Point o = parent_->clientOrigin();
-    return {o.x + twipsToPixels(left_), o.y + twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_)};
+    return {o.x + twipsToPixels(left_), o.y + twipsToPixels(top_), twipsToPixels(width_),
+            twipsToPixels(height_)};
 }
 
-void Control::changed() const { changed(pixelRect()); }
+void Control::changed() const {
+    changed(pixelRect());
+}
 
-void Control::changed(const Rect& r) const { parent_->window().invalidate(r); }
+void Control::changed(const Rect& r) const {
+    parent_->window().invalidate(r);
+}
 
 void Control::move(double left, double top) {
     if (left == left_ && top == top_) return;
@@ -95,7 +100,9 @@ void PictureBox::setBackColour(OleColour c) {
     changed();
 }
 
-Window& PictureBox::window() { return parent().window(); }
+Window& PictureBox::window() {
+    return parent().window();
+}
 
 Point PictureBox::clientOrigin() const {
     Rect r = pixelRect();
@@ -184,8 +191,10 @@ void Label::paint(PaintContext& ctx) const {
         if (y >= clip.bottom()) break;
         int w = ctx.text.measure(line);
         int x = r.x;
-        if (align_ == Alignment::Centre) x = r.x + (r.w - w) / 2;
-        else if (align_ == Alignment::Right) x = r.right() - w;
+        if (align_ == Alignment::Centre)
+            x = r.x + (r.w - w) / 2;
+        else if (align_ == Alignment::Right)
+            x = r.right() - w;
         if (enabled()) {
             ctx.text.drawLine(ctx.target, x, y, line, resolveColour(fore_), clip);
         } else {

@@ -167,7 +167,8 @@ private:
 class TextBox final : public Control {
 public:
     TextBox(Container& parent, double left, double top, double width, double height, std::string text = {},
-            OleColour back = colours::WindowBackground, OleColour fore = colours::WindowText, bool border = true);
+            OleColour back = colours::WindowBackground, OleColour fore = colours::WindowText,
+            bool border = true);
 
     const std::string& text() const { return text_; }
     void setText(std::string t);

@@ -40,14 +40,16 @@ MouseArgs argsFor(const RawInput& in, const Rect& origin) {
 } // namespace
 
 Display::Display(DisplayBackend& backend, const TextRenderer& text, EventLoop& loop)
-    : backend_(backend), text_(text), loop_(loop), size_(backend.size()), frame_(size_.x, size_.y, 0xFF000000) {
+    : backend_(backend), text_(text), loop_(loop), size_(backend.size()),
+      frame_(size_.x, size_.y, 0xFF000000) {
     loop_.setEventSource(this);
     invalidate({0, 0, size_.x, size_.y});
 }
 
 Display::~Display() {
     loop_.setEventSource(nullptr);
-    for (Window* w : windows_) w->detached_ = true;
+    for (Window* w : windows_)
+        w->detached_ = true;
 }
 
 int Display::attach(Window& w) {
@@ -162,7 +164,8 @@ void Display::invalidate(const Rect& r) {
     dirty_.push_back(c);
     if (dirty_.size() > kMaxRegions) {
         Rect all;
-        for (const Rect& d : dirty_) all = all.united(d);
+        for (const Rect& d : dirty_)
+            all = all.united(d);
         dirty_.assign(1, all);
     }
 }
@@ -201,7 +204,8 @@ void Display::presentIfDirty() {
     if (dirty_.empty()) return;
     std::vector<Rect> regions;
     regions.swap(dirty_);
-    for (const Rect& r : regions) compose(r);
+    for (const Rect& r : regions)
+        compose(r);
     backend_.present(frame_, regions);
     ++presents_;
 }
@@ -227,7 +231,9 @@ Display::Target Display::hitTest(Point p) const {
     return t;
 }
 
-bool Display::controlAlive(const Window& w, const Control* c) const { return !c || containsControl(w, c); }
+bool Display::controlAlive(const Window& w, const Control* c) const {
+    return !c || containsControl(w, c);
+}
 
 // The deepest own pointer on the way from the window down to the control under p: an
 // image without a pointer of its own shows its picture box's, the box its window's.
@@ -265,13 +271,16 @@ void Display::collectInput(std::deque<std::function<void()>>& queue) {
     for (std::size_t i = 0; i < raw.size(); ++i) {
         // Moves coalesce, as the window system's do: of several pending moves in a row
         // only the latest reaches a handler.
-        if (raw[i].kind == InputKind::MouseMove && i + 1 < raw.size() && raw[i + 1].kind == InputKind::MouseMove)
+        if (raw[i].kind == InputKind::MouseMove && i + 1 < raw.size() &&
+            raw[i + 1].kind == InputKind::MouseMove)
             continue;
         route(raw[i], queue);
     }
 }
 
-void Display::waitForInput(Millis timeoutMs) { backend_.waitForInput(timeoutMs); }
+void Display::waitForInput(Millis timeoutMs) {
+    backend_.waitForInput(timeoutMs);
+}
 
 void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue) {
     auto deliver = [this](Target t, auto fn) {
@@ -282,8 +291,12 @@ void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue
         };
     };
     switch (in.kind) {
-    case InputKind::Quit: queue.push_back([this] { loop_.quit(); }); return;
-    case InputKind::Expose: invalidate({0, 0, size_.x, size_.y}); return;
+    case InputKind::Quit:
+        queue.push_back([this] { loop_.quit(); });
+        return;
+    case InputKind::Expose:
+        invalidate({0, 0, size_.x, size_.y});
+        return;
     case InputKind::MouseMove: {
         mouse_ = in.at;
         Target t = pressing_ ? pressed_ : hitTest(in.at);

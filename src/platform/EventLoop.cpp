@@ -23,7 +23,8 @@ struct DepthGuard {
 EventLoop::EventLoop(Clock& clock) : clock_(clock) {}
 
 EventLoop::~EventLoop() {
-    for (Timer* t : timers_) t->loop_ = nullptr;
+    for (Timer* t : timers_)
+        t->loop_ = nullptr;
 }
 
 void EventLoop::add(Timer* t) {
@@ -31,13 +32,16 @@ void EventLoop::add(Timer* t) {
     timers_.push_back(t);
 }
 
-void EventLoop::remove(Timer* t) { std::erase(timers_, t); }
+void EventLoop::remove(Timer* t) {
+    std::erase(timers_, t);
+}
 
 Timer* EventLoop::nextDue(Millis now) const {
     Timer* best = nullptr;
     for (Timer* t : timers_) {
         if (!t->enabled_ || t->dueAt_ > now) continue;
-        if (!best || t->dueAt_ < best->dueAt_ || (t->dueAt_ == best->dueAt_ && t->seq_ < best->seq_)) best = t;
+        if (!best || t->dueAt_ < best->dueAt_ || (t->dueAt_ == best->dueAt_ && t->seq_ < best->seq_))
+            best = t;
     }
     return best;
 }

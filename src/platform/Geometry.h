@@ -11,8 +11,12 @@ namespace platform {
 constexpr double kTwipsPerPixel = 15.0;
 
 // Nearest whole pixel; halves round away from zero, as the original window system did.
-inline int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-inline double pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+inline double pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 struct Point {
     int x = 0;

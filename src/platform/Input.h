@@ -11,10 +11,10 @@ enum class InputKind { MouseMove, MouseDown, MouseUp, KeyDown, Quit, Expose };
 
 struct RawInput {
     InputKind kind = InputKind::MouseMove;
-    Point at;         // mouse position (also for keys: where the mouse was)
-    int button = 1;   // 1 left, 2 right, 4 middle
-    int keyCode = 0;  // a virtual key code for KeyDown
-    int shift = 0;    // 1 shift, 2 ctrl, 4 alt
+    Point at;        // mouse position (also for keys: where the mouse was)
+    int button = 1;  // 1 left, 2 right, 4 middle
+    int keyCode = 0; // a virtual key code for KeyDown
+    int shift = 0;   // 1 shift, 2 ctrl, 4 alt
 };
 
 } // namespace platform

@@ -4,10 +4,13 @@ namespace platform {
 
 namespace {
 
-bool isBlank(char c) { return c == ' '; }
+bool isBlank(char c) {
+    return c == ' ';
+}
 
 // Wraps one paragraph (no line feeds).
-void wrapParagraph(std::string_view text, int width, const TextRenderer& font, std::vector<std::string>& out) {
+void wrapParagraph(std::string_view text, int width, const TextRenderer& font,
+                   std::vector<std::string>& out) {
     const std::size_t n = text.size();
     std::size_t pos = 0;
     do {
@@ -17,20 +20,23 @@ void wrapParagraph(std::string_view text, int width, const TextRenderer& font, s
         std::size_t i = pos;
         for (;;) {
             std::size_t wordStart = i;
-            while (wordStart < n && isBlank(text[wordStart])) ++wordStart;
+            while (wordStart < n && isBlank(text[wordStart]))
+                ++wordStart;
             if (wordStart == n) {
                 if (lineEnd == pos) lineEnd = n; // a line of blanks only
                 break;
             }
             std::size_t wordEnd = wordStart;
-            while (wordEnd < n && !isBlank(text[wordEnd])) ++wordEnd;
+            while (wordEnd < n && !isBlank(text[wordEnd]))
+                ++wordEnd;
             if (lineEnd != pos && font.measure(text.substr(pos, wordEnd - pos)) > width) break;
             lineEnd = i = wordEnd;
         }
         out.emplace_back(text.substr(pos, lineEnd - pos));
         pos = lineEnd;
         // The whole run of blanks at a break is swallowed.
-        while (pos < n && isBlank(text[pos])) ++pos;
+        while (pos < n && isBlank(text[pos]))
+            ++pos;
     } while (pos < n);
 }
 

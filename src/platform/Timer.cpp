@@ -10,7 +10,9 @@ Timer::Timer(EventLoop& loop, int intervalMs, bool enabled, std::function<void()
     setEnabled(enabled);
 }
 
-Timer::~Timer() { detach(); }
+Timer::~Timer() {
+    detach();
+}
 
 void Timer::detach() {
     if (!loop_) return;

@@ -10,11 +10,14 @@ Window::Window(Display& display, std::string name, OleColour back)
     handle_ = display_->attach(*this);
 }
 
-Window::~Window() { detach(); }
+Window::~Window() {
+    detach();
+}
 
 void Window::detach() {
     if (detached_) return;
-    for (Timer* t : timers_) t->detach();
+    for (Timer* t : timers_)
+        t->detach();
     timers_.clear();
     display_->detach(*this);
     visible_ = false;
@@ -70,7 +73,9 @@ Point Window::clientOrigin() const {
     return {r.x, r.y};
 }
 
-Rect Window::clientRect() const { return pixelRect(); }
+Rect Window::clientRect() const {
+    return pixelRect();
+}
 
 void Window::invalidate(const Rect& r) const {
     if (visible_ && !detached_) display_->invalidate(r, *this);

@@ -30,7 +30,9 @@ ControlSet& Form::controls() {
     return *controls_;
 }
 
-platform::Window& Form::window() { return controls().window; }
+platform::Window& Form::window() {
+    return controls().window;
+}
 
 void Form::Show() {
     Load();
@@ -57,25 +59,55 @@ void Form::End() {
     std::abort(); // endNow never returns
 }
 
-double Form::Left() { return window().left(); }
-double Form::Top() { return window().top(); }
-double Form::Width() { return window().width(); }
-double Form::Height() { return window().height(); }
-void Form::setLeft(double v) { window().setLeft(v); }
-void Form::setTop(double v) { window().setTop(v); }
-void Form::setWidth(double v) { window().setWidth(v); }
-void Form::setHeight(double v) { window().setHeight(v); }
-int Form::MousePointer() { return window().mousePointer(); }
-void Form::setMousePointer(int p) { window().setMousePointer(p); }
-int Form::hWnd() { return window().handle(); }
+double Form::Left() {
+    return window().left();
+}
+double Form::Top() {
+    return window().top();
+}
+double Form::Width() {
+    return window().width();
+}
+double Form::Height() {
+    return window().height();
+}
+void Form::setLeft(double v) {
+    window().setLeft(v);
+}
+void Form::setTop(double v) {
+    window().setTop(v);
+}
+void Form::setWidth(double v) {
+    window().setWidth(v);
+}
+void Form::setHeight(double v) {
+    window().setHeight(v);
+}
+int Form::MousePointer() {
+    return window().mousePointer();
+}
+void Form::setMousePointer(int p) {
+    window().setMousePointer(p);
+}
+int Form::hWnd() {
+    return window().handle();
+}
 
-void Form::SendMci(std::string_view command) { media::sendMci(sys_.mci, media, command); }
+void Form::SendMci(std::string_view command) {
+    media::sendMci(sys_.mci, media, command);
+}
 
-void Form::PlayClick() { media::playClick(sys_.mci, sys_.process); }
+void Form::PlayClick() {
+    media::playClick(sys_.mci, sys_.process);
+}
 
-std::string Form::ResPath(std::string_view literal) const { return media::resPath(sys_.process, literal); }
+std::string Form::ResPath(std::string_view literal) const {
+    return media::resPath(sys_.process, literal);
+}
 
-platform::Picture Form::LoadPicture(std::string_view path) { return media::loadPicture(sys_.pictures, path); }
+platform::Picture Form::LoadPicture(std::string_view path) {
+    return media::loadPicture(sys_.pictures, path);
+}
 
 platform::Picture Form::BuiltinPicture(std::string_view name) {
     if (builtin_ && builtinName_ == name) return builtin_;

@@ -100,6 +100,7 @@ protected:
 
     // A picture compiled into the program, decoded once per run.
     platform::Picture BuiltinPicture(std::string_view name);
+
 private:
     app::Screens& screens_;
     platform::Platform& sys_;

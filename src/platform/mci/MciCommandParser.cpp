@@ -123,7 +123,8 @@ std::uint32_t MciCommandParser::parse(std::string_view text, MciCommand& out) {
         } else if (c.verb == MciVerb::Play && word == "to") {
             if (auto e = millis(c.to)) return e;
         } else if ((c.item.empty() &&
-                    ((c.verb == MciVerb::Status && (word == "position" || word == "length" || word == "mode")) ||
+                    ((c.verb == MciVerb::Status &&
+                      (word == "position" || word == "length" || word == "mode")) ||
                      (c.verb == MciVerb::Where && (word == "destination" || word == "source")))) ||
                    (c.verb == MciVerb::Put && word == "destination")) {
             c.item = word;
