@@ -237,27 +237,22 @@ TEST_F(ChatAreaTest, ALessonButtonStopsItAtOnceAndItsOwnButtonStartsItOver) {
 
 // Each holder comes from its own file: here every file is one solid colour.
 TEST_F(ChatAreaTest, EachPictureHolderHoldsItsOwnFile) {
-    using Holder = platform::Picture tutorial::ChatArea::*;
-    const std::pair<const char*, Holder> files[] = {
-        {"res/target/tchata1.bmp", &tutorial::ChatArea::PicTargetChat},
-        {"res/target/tcreate1.bmp", &tutorial::ChatArea::PicTargetCreate},
-        {"res/menu/chatare2.bmp", &tutorial::ChatArea::PicCreate},
-        {"res/target/tok4.bmp", &tutorial::ChatArea::PicTargetOk},
-        {"res/target/tsearch1.bmp", &tutorial::ChatArea::PicTargetSearch},
-        {"res/menu/chatare1.bmp", &tutorial::ChatArea::PicRooms},
-        {"res/menu/chatare3.bmp", &tutorial::ChatArea::PicSearch},
-    };
-    std::uint32_t colour = 0x100010;
-    for (const auto& [file, holder] : files)
-        folder.replace(file, solidBmp(8, 8, colour += 0x100000));
-    openBoth();
-    start();
-    colour = 0x100010;
-    for (const auto& [file, holder] : files) {
-        const platform::Picture& p = chat().*holder;
-        ASSERT_NE(p, nullptr) << file;
-        EXPECT_EQ(p->pixel(0, 0) & 0xFFFFFF, colour += 0x100000) << file;
-    }
+    expectHoldersFromTheirFiles<tutorial::ChatArea>(
+        folder,
+        {
+            {"res/target/tchata1.bmp", &tutorial::ChatArea::PicTargetChat},
+            {"res/target/tcreate1.bmp", &tutorial::ChatArea::PicTargetCreate},
+            {"res/menu/chatare2.bmp", &tutorial::ChatArea::PicCreate},
+            {"res/target/tok4.bmp", &tutorial::ChatArea::PicTargetOk},
+            {"res/target/tsearch1.bmp", &tutorial::ChatArea::PicTargetSearch},
+            {"res/menu/chatare1.bmp", &tutorial::ChatArea::PicRooms},
+            {"res/menu/chatare3.bmp", &tutorial::ChatArea::PicSearch},
+        },
+        0x100010, [&]() -> tutorial::ChatArea& {
+            openBoth();
+            start();
+            return chat();
+        });
     EXPECT_EQ(chat().PicBlank, nullptr);
 }
 

@@ -116,22 +116,17 @@ TEST_F(HelpTest, ALessonButtonStopsItAndItsOwnButtonStartsItOver) {
 
 // Each holder comes from its own file: here every file is one solid colour.
 TEST_F(HelpTest, EachPictureHolderHoldsItsOwnFile) {
-    const std::pair<const char*, platform::Picture Help1::*> files[] = {
-        {"res/menu/help1.bmp", &Help1::PicHelpPage},
-        {"res/target/thelp1.bmp", &Help1::PicTarget},
-        {"res/menu/help11.bmp", &Help1::PicHelpDetail},
-    };
-    std::uint32_t colour = 0x200020;
-    for (const auto& [file, holder] : files)
-        folder.replace(file, solidBmp(8, 8, colour += 0x100000));
-    openBoth();
-    clickButton(kHelpButton);
-    colour = 0x200020;
-    for (const auto& [file, holder] : files) {
-        const platform::Picture& p = lesson().*holder;
-        ASSERT_NE(p, nullptr) << file;
-        EXPECT_EQ(p->pixel(0, 0) & 0xFFFFFF, colour += 0x100000) << file;
-    }
+    expectHoldersFromTheirFiles<Help1>(folder,
+                                       {
+                                           {"res/menu/help1.bmp", &Help1::PicHelpPage},
+                                           {"res/target/thelp1.bmp", &Help1::PicTarget},
+                                           {"res/menu/help11.bmp", &Help1::PicHelpDetail},
+                                       },
+                                       0x200020, [&]() -> Help1& {
+                                           openBoth();
+                                           clickButton(kHelpButton);
+                                           return lesson();
+                                       });
 }
 
 } // namespace

@@ -129,22 +129,19 @@ TEST_F(NewsLessonTest, ALessonButtonClosesItsSixAliasesSoTheNextLessonOpensClick
 
 // Each holder comes from its own file: here every file is one solid colour.
 TEST_F(NewsLessonTest, EachPictureHolderHoldsItsOwnFile) {
-    const std::pair<const char*, platform::Picture News2::*> files[] = {
-        {"res/menu/notice11.bmp", &News2::PicNotice},       {"res/menu/news1.bmp", &News2::PicNews},
-        {"res/target/tnews1.bmp", &News2::PicTargetNews},   {"res/target/tok21.bmp", &News2::PicTargetOk},
-        {"res/target/tcomps1.bmp", &News2::PicTargetComps},
-    };
-    std::uint32_t colour = 0x300030;
-    for (const auto& [file, holder] : files)
-        folder.replace(file, solidBmp(8, 8, colour += 0x100000));
-    openBoth();
-    clickButton(kNewsButton);
-    colour = 0x300030;
-    for (const auto& [file, holder] : files) {
-        const platform::Picture& p = lesson().*holder;
-        ASSERT_NE(p, nullptr) << file;
-        EXPECT_EQ(p->pixel(0, 0) & 0xFFFFFF, colour += 0x100000) << file;
-    }
+    expectHoldersFromTheirFiles<News2>(folder,
+                                       {
+                                           {"res/menu/notice11.bmp", &News2::PicNotice},
+                                           {"res/menu/news1.bmp", &News2::PicNews},
+                                           {"res/target/tnews1.bmp", &News2::PicTargetNews},
+                                           {"res/target/tok21.bmp", &News2::PicTargetOk},
+                                           {"res/target/tcomps1.bmp", &News2::PicTargetComps},
+                                       },
+                                       0x300030, [&]() -> News2& {
+                                           openBoth();
+                                           clickButton(kNewsButton);
+                                           return lesson();
+                                       });
 }
 
 } // namespace
