@@ -53,11 +53,7 @@ protected:
     }
     // A press on c released over the menu's bare background (or the page's picture).
     void pressAndReleaseElsewhere(const platform::Control& c, platform::Point elsewhere) {
-        platform::Point p = Harness::centre(c);
-        h.move(p.x, p.y);
-        h.press(p.x, p.y);
-        h.move(elsewhere.x, elsewhere.y);
-        h.release(elsewhere.x, elsewhere.y);
+        h.pressOnAndReleaseAt(c, elsewhere);
         h.run(1);
     }
     // A point over the main menu's picture that no hot spot covers.

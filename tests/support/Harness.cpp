@@ -53,6 +53,14 @@ void Harness::clickOn(const platform::Control& c) {
     click(p.x, p.y);
 }
 
+void Harness::pressOnAndReleaseAt(const platform::Control& c, platform::Point at) {
+    platform::Point p = centre(c);
+    move(p.x, p.y);
+    press(p.x, p.y);
+    move(at.x, at.y);
+    release(at.x, at.y);
+}
+
 std::vector<std::string> Harness::since(std::size_t mark) const {
     std::vector<std::string> out;
     for (std::size_t i = mark; i < commands.size(); ++i)

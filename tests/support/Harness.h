@@ -56,6 +56,8 @@ public:
     static platform::Point centre(const platform::Control& c);
     void moveTo(const platform::Control& c);
     void clickOn(const platform::Control& c);
+    // A press on c's centre, the mouse moved to at and released there.
+    void pressOnAndReleaseAt(const platform::Control& c, platform::Point at);
 
     // Commands sent since mark (an index into commands).
     std::vector<std::string> since(std::size_t mark) const;

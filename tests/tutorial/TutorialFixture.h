@@ -192,11 +192,7 @@ public:
         h.run(0);
     }
     void pressAndRelease(const platform::Control& c, platform::Point at) {
-        platform::Point p = Harness::centre(c);
-        h.move(p.x, p.y);
-        h.press(p.x, p.y);
-        h.move(at.x, at.y);
-        h.release(at.x, at.y);
+        h.pressOnAndReleaseAt(c, at);
         h.run(0);
     }
     void moveTo(platform::Point p) {
