@@ -135,6 +135,26 @@ void drawColumnHeads(cairo_t* cr, Box row, const std::vector<std::string>& heads
     cairo_restore(cr);
 }
 
+void drawVioletPanel(cairo_t* cr, Box b, double radius, const std::string& title, double titleBaseline) {
+    paint::roundedRect(cr, b.x + 2, b.y + 3, b.w, b.h, radius);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    paint::roundedRect(cr, b.x, b.y, b.w, b.h, radius);
+    {
+        paint::Pattern p = paint::verticalGradient(b.y, b.bottom(), kVioletLight, kViolet, kVioletDark);
+        cairo_set_source(cr, p.get());
+    }
+    cairo_fill_preserve(cr);
+    paint::setColour(cr, {0.1, 0.03, 0.2});
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    paint::setFont(cr, paint::Face::SansBold, 13);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+    paint::centredText(cr, title, b.x + b.w / 2 + 1, titleBaseline + 1);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    paint::centredText(cr, title, b.x + b.w / 2, titleBaseline);
+}
+
 void drawButton(cairo_t* cr, Box b, const std::string& caption, ButtonLook look, bool dimmed) {
     cairo_save(cr);
     cairo_new_path(cr);

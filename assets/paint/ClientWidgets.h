@@ -42,6 +42,9 @@ void drawListBox(cairo_t* cr, Box inside, ScrollSide side = ScrollSide::Right);
 void drawColumnHeads(cairo_t* cr, Box row, const std::vector<std::string>& heads,
                      const std::vector<double>& lefts);
 
+// A raised violet panel with a soft shadow and its title centred in white at titleBaseline.
+void drawVioletPanel(cairo_t* cr, Box b, double radius, const std::string& title, double titleBaseline);
+
 enum class ButtonLook { Violet, Orange, Grey };
 // A rounded push button with a bold caption; dimmed greys the caption.
 void drawButton(cairo_t* cr, Box b, const std::string& caption, ButtonLook look = ButtonLook::Violet,

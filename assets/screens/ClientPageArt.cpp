@@ -11,24 +11,7 @@ namespace {
 namespace pc = paint::client;
 
 void drawPanel(cairo_t* cr, const char* title, const char* areaCaption) {
-    paint::roundedRect(cr, kPanel.x + 2, kPanel.y + 3, kPanel.w, kPanel.h, 10);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_fill(cr);
-    paint::roundedRect(cr, kPanel.x, kPanel.y, kPanel.w, kPanel.h, 10);
-    {
-        paint::Pattern p = paint::verticalGradient(kPanel.y, kPanel.bottom(), pc::kVioletLight, pc::kViolet,
-                                                   pc::kVioletDark);
-        cairo_set_source(cr, p.get());
-    }
-    cairo_fill_preserve(cr);
-    paint::setColour(cr, {0.1, 0.03, 0.2});
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    paint::setFont(cr, paint::Face::SansBold, 13);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
-    paint::centredText(cr, title, kPanel.x + kPanel.w / 2 + 1, kPanel.y + 17);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    paint::centredText(cr, title, kPanel.x + kPanel.w / 2, kPanel.y + 16);
+    pc::drawVioletPanel(cr, kPanel, 10, title, kPanel.y + 16);
 
     paint::roundedRect(cr, kArea.x, kArea.y, kArea.w, kArea.h, 6);
     cairo_set_source_rgba(cr, 0.08, 0.02, 0.18, 0.55);

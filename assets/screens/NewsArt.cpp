@@ -34,24 +34,7 @@ const char* const kArticleText[] = {
 };
 
 void drawFrame(cairo_t* cr) {
-    paint::roundedRect(cr, kFrame.x + 2, kFrame.y + 3, kFrame.w, kFrame.h, 12);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_fill(cr);
-    paint::roundedRect(cr, kFrame.x, kFrame.y, kFrame.w, kFrame.h, 12);
-    {
-        paint::Pattern p = paint::verticalGradient(kFrame.y, kFrame.bottom(), pc::kVioletLight, pc::kViolet,
-                                                   pc::kVioletDark);
-        cairo_set_source(cr, p.get());
-    }
-    cairo_fill_preserve(cr);
-    paint::setColour(cr, {0.1, 0.03, 0.2});
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    paint::setFont(cr, paint::Face::SansBold, 13);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
-    paint::centredText(cr, "ORVANTA NEWS", kFrame.x + kFrame.w / 2 + 1, kFrame.y + 18);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    paint::centredText(cr, "ORVANTA NEWS", kFrame.x + kFrame.w / 2, kFrame.y + 17);
+    pc::drawVioletPanel(cr, kFrame, 12, "ORVANTA NEWS", kFrame.y + 17);
 }
 
 // The news feature's own badge: a lightning flash in a ring, with its name beside it.
