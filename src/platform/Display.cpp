@@ -200,8 +200,9 @@ void Display::compose(const Rect& r) {
 }
 
 void Display::presentIfDirty() {
-    updateCursor(mouse_);
     if (dirty_.empty()) return;
+    // What lies under a mouse that stands still changes only with what is drawn.
+    updateCursor(mouse_);
     std::vector<Rect> regions;
     regions.swap(dirty_);
     for (const Rect& r : regions)
@@ -299,6 +300,7 @@ void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue
         return;
     case InputKind::MouseMove: {
         mouse_ = in.at;
+        updateCursor(mouse_);
         Target t = pressing_ ? pressed_ : hitTest(in.at);
         if (!t.handle) return;
         MouseArgs a = argsFor(in, t.controlRect);
@@ -313,6 +315,7 @@ void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue
     }
     case InputKind::MouseDown: {
         mouse_ = in.at;
+        updateCursor(mouse_);
         Target t = hitTest(in.at);
         if (!t.handle) return;
         pressing_ = true;
@@ -333,6 +336,7 @@ void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue
     }
     case InputKind::MouseUp: {
         mouse_ = in.at;
+        updateCursor(mouse_);
         if (!pressing_) return;
         pressing_ = false;
         Target t = pressed_;
