@@ -29,8 +29,8 @@ std::string quoted(std::string_view path) {
     return "\"" + std::string(path) + "\"";
 }
 
-void playClick(platform::MediaControl& mci, const platform::Process& process) {
-    mci.execute("play " + quoted(resPath(process, "\\res\\wav\\slicclik.wav")) + " wait");
+void playClick(platform::MediaControl& mci, const platform::Process& process, std::string_view verb) {
+    mci.execute(std::string(verb) + quoted(resPath(process, "\\res\\wav\\slicclik.wav")) + " wait");
 }
 
 platform::Picture loadPicture(platform::PictureLoader& loader, std::string_view path) {

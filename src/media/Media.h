@@ -30,7 +30,9 @@ std::string quoted(std::string_view path);
 
 // "play <click file> wait" through the self-reporting call: blocks until the click ends;
 // when it fails the interface shows its message box and this returns once it is dismissed.
-void playClick(platform::MediaControl& mci, const platform::Process& process);
+// verb is "play " as a rule; one screen writes it with two blanks, to the same effect.
+void playClick(platform::MediaControl& mci, const platform::Process& process,
+               std::string_view verb = "play ");
 
 // The picture at path, the empty picture for the empty path; a file that cannot be loaded
 // gives the empty picture and one line on standard error.

@@ -34,7 +34,7 @@ void YourDet::Form_Load() {
 }
 
 void YourDet::PlayRegisterClick() {
-    sys().mci.execute("play  " + media::quoted(ResPath("\\res\\wav\\slicclik.wav")) + " wait");
+    PlayClick("play  ");
 }
 
 Timeline YourDet::Steps(YourDetControls& c) {

@@ -97,8 +97,8 @@ void Form::SendMci(std::string_view command) {
     media::sendMci(sys_.mci, media, command);
 }
 
-void Form::PlayClick() {
-    media::playClick(sys_.mci, sys_.process);
+void Form::PlayClick(std::string_view verb) {
+    media::playClick(sys_.mci, sys_.process, verb);
 }
 
 std::string Form::ResPath(std::string_view literal) const {

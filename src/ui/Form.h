@@ -82,7 +82,7 @@ public:
 
     // Media and picture operations through this screen's own fields.
     void SendMci(std::string_view command);
-    void PlayClick();
+    void PlayClick(std::string_view verb = "play ");
     std::string ResPath(std::string_view literal) const;
     platform::Picture LoadPicture(std::string_view path);
 
