@@ -1,6 +1,5 @@
 #include "tutorial/YourDet.h"
 
-#include "media/Media.h"
 
 namespace tutorial {
 
