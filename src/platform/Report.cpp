@@ -1,0 +1,27 @@
+#include "platform/Report.h"
+
+#include <iostream>
+
+namespace platform {
+
+Report::Report(std::ostream& out) : out_(out) {}
+
+bool Report::once(const std::string& subject, std::string_view text) {
+    if (!seen_.insert(subject).second) return false;
+    line(text);
+    return true;
+}
+
+void Report::line(std::string_view text) {
+    out_ << "orvanta: " << text << '\n' << std::flush;
+}
+
+void reportOnce(Report* r, const std::string& subject, std::string_view text) {
+    if (r) {
+        r->once(subject, text);
+    } else {
+        std::cerr << "orvanta: " << text << '\n';
+    }
+}
+
+} // namespace platform
