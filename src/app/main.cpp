@@ -7,6 +7,7 @@
 #include "platform/Display.h"
 #include "platform/EventLoop.h"
 #include "platform/Process.h"
+#include "platform/Report.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/mci/MediaControl.h"
 #include "platform/sdl/SdlBackend.h"
@@ -15,6 +16,7 @@
 #include "platform/video/FfmpegVideo.h"
 
 #include <cstdio>
+#include <iostream>
 
 int main() {
     platform::RealProcess process;
@@ -29,12 +31,13 @@ int main() {
         std::fprintf(stderr, "orvanta: cannot load the label font: %s\n", error.c_str());
         return 1;
     }
+    platform::Report report(std::cerr);
     platform::RealClock clock;
     platform::EventLoop loop(clock);
     platform::Display display(*backend, *font, loop);
     auto audio = platform::MixerAudio::create();
     platform::FfmpegVideo video;
-    platform::MediaControl mci(platform::MciServices{loop, *audio, &video, &display});
+    platform::MediaControl mci(platform::MciServices{loop, *audio, &video, &display, &report});
     platform::SdlPictureLoader pictures;
     platform::Platform sys{clock, loop, display, mci, pictures, process};
 

@@ -21,6 +21,7 @@ class AudioOutput;
 class VideoDecoder;
 class Display;
 class EventLoop;
+class Report;
 
 namespace mcierr {
 // Our own codes; 0 is success.
@@ -45,6 +46,7 @@ struct MciServices {
     AudioOutput& audio;
     VideoDecoder* video = nullptr; // no video device without it
     Display* display = nullptr;    // windows for the video, and the message box
+    Report* report = nullptr;      // lines about files and devices; straight to stderr without it
 };
 
 class MediaControl {
