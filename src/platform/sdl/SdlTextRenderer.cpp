@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #ifndef ORVANTA_FONT_DIR
 #define ORVANTA_FONT_DIR "/usr/share/fonts/truetype/liberation"
@@ -13,8 +14,6 @@
 namespace platform {
 
 namespace {
-constexpr const char* kFontFile = "LiberationSans-Regular.ttf";
-
 // Where the distributions put Liberation Sans, so no font lookup service is needed.
 constexpr std::array kFontDirs = {
     ORVANTA_FONT_DIR,
@@ -41,7 +40,29 @@ inline std::uint32_t blend(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a
     }
     return out;
 }
+int ttfHinting(SdlTextRenderer::Hinting h) {
+    switch (h) {
+    case SdlTextRenderer::Hinting::Light:
+        return TTF_HINTING_LIGHT;
+    case SdlTextRenderer::Hinting::Mono:
+        return TTF_HINTING_MONO;
+    case SdlTextRenderer::Hinting::None:
+        return TTF_HINTING_NONE;
+    case SdlTextRenderer::Hinting::Normal:
+        break;
+    }
+    return TTF_HINTING_NORMAL;
+}
 } // namespace
+
+// Liberation Sans at 11 px with the strong (monochrome) hinter, drawn smooth: its outlines
+// snap to whole pixels as a bitmap screen font's glyphs do, which keeps the advances narrow
+// (3 px a blank, "Duke Nukem 3D" 75 px against 81 with the normal hinter). Measured over
+// every caption of the lessons (tests/tools/LabelFonts.cpp): each one-line caption fits its
+// label and each blank-laid caption wraps where its layout wants, with the labels anywhere
+// from 96 % to 103 % of their widths.
+const SdlTextRenderer::Face SdlTextRenderer::kLabelFace{"LiberationSans-Regular.ttf", 11, 72, Hinting::Mono,
+                                                        true};
 
 // TTF_Init and TTF_Quit count, so every renderer may hold the library.
 struct SdlTextRenderer::Library {
@@ -59,22 +80,31 @@ SdlTextRenderer::SdlTextRenderer(std::unique_ptr<Library> lib, std::unique_ptr<T
 
 SdlTextRenderer::~SdlTextRenderer() = default;
 
-std::unique_ptr<SdlTextRenderer> SdlTextRenderer::create(std::string* error) {
+std::unique_ptr<SdlTextRenderer> SdlTextRenderer::create(std::string* error, const Face& face) {
     auto fail = [error](std::string why) {
         if (error) *error = std::move(why);
         return nullptr;
     };
     if (TTF_Init() != 0) return fail(std::string("cannot start the font library: ") + TTF_GetError());
     auto lib = std::make_unique<Library>();
+    const std::string file(face.file);
+    std::vector<std::string> paths;
+    if (file.starts_with('/'))
+        paths.push_back(file);
+    else
+        for (const char* dir : kFontDirs)
+            paths.push_back(std::string(dir) + "/" + file);
     std::error_code ec;
-    for (const char* dir : kFontDirs) {
-        std::string path = std::string(dir) + "/" + kFontFile;
+    for (const std::string& path : paths) {
         if (!std::filesystem::is_regular_file(path, ec)) continue;
-        std::unique_ptr<TTF_Font, FontCloser> font(TTF_OpenFont(path.c_str(), kPixelSize));
+        std::unique_ptr<TTF_Font, FontCloser> font(
+            TTF_OpenFontDPI(path.c_str(), face.points, face.dpi, face.dpi));
         if (!font) continue;
+        TTF_SetFontHinting(font.get(), ttfHinting(face.hinting));
+        TTF_SetFontKerning(font.get(), face.kerning ? 1 : 0);
         return std::unique_ptr<SdlTextRenderer>(new SdlTextRenderer(std::move(lib), std::move(font), path));
     }
-    return fail(std::string("cannot find the font ") + kFontFile + " (install fonts-liberation)");
+    return fail("cannot find the font " + file + " (install fonts-liberation)");
 }
 
 int SdlTextRenderer::measure(std::string_view text) const {

@@ -33,6 +33,9 @@ TEST_F(DisplayLabel, WordWrapWithTheRealFont) {
         std::string caption;
         Lines lines;
     };
+    // A line breaks only where it would be wider than the label: at its exact width it stays.
+    const int nameValue = font->measure("Name:     Value");
+    const int ampersands = font->measure("Tom & Jerry &&");
     const Case cases[] = {
         {100,
          "Click on a picture to hear its name again.",
@@ -40,11 +43,11 @@ TEST_F(DisplayLabel, WordWrapWithTheRealFont) {
         {400, "Click on a picture to hear its name again.", {"Click on a picture to hear its name again."}},
         // The whole run of blanks at a break is swallowed; inside a line it stays.
         {50, "Name:     Value", {"Name:", "Value"}},
-        {73, "Name:     Value", {"Name:     Value"}},
-        {72, "Name:     Value", {"Name:", "Value"}},
+        {nameValue, "Name:     Value", {"Name:     Value"}},
+        {nameValue - 1, "Name:     Value", {"Name:", "Value"}},
         {90, "Red      Green      Blue", {"Red      Green", "Blue"}},
         // No mnemonics: '&' is a character like any other.
-        {90, "Tom & Jerry && Co", {"Tom & Jerry &&", "Co"}},
+        {ampersands + 2, "Tom & Jerry && Co", {"Tom & Jerry &&", "Co"}},
         // A word wider than the line stands alone.
         {30, "Supercalifragilistic a", {"Supercalifragilistic", "a"}},
         {200, "One\r\nTwo\nThree\rFour", {"One", "Two", "Three", "Four"}},
