@@ -200,7 +200,7 @@ void Display::compose(const Rect& r) {
 }
 
 void Display::presentIfDirty() {
-    if (dirty_.empty()) return;
+    if (dirty_.empty() || holds_ > 0) return;
     // What lies under a mouse that stands still changes only with what is drawn.
     updateCursor(mouse_);
     std::vector<Rect> regions;

@@ -54,13 +54,30 @@ public:
     // Sets the cursor for what lies under the mouse now (a pointer was changed).
     void updatePointer() { updateCursor(mouse_); }
 
-    // The composed display, for tests and screenshots; composes what is pending first.
+    // While one lives nothing is presented; what changed meanwhile is presented as one
+    // frame when the outermost one ends. For a run of changes whose steps must not be seen,
+    // such as closing every lesson, where one unload shows a screen that a later one closes.
+    class PresentHold {
+    public:
+        explicit PresentHold(Display& display) : display_(display) { ++display_.holds_; }
+        ~PresentHold() {
+            if (--display_.holds_ == 0) display_.presentIfDirty();
+        }
+        PresentHold(const PresentHold&) = delete;
+        PresentHold& operator=(const PresentHold&) = delete;
+
+    private:
+        Display& display_;
+    };
+
+    // The composed display, for tests and screenshots; composes what is pending first
+    // (while presenting is held: the frame presented last).
     const Bitmap& frame();
     // Marks a region of the display (pixels) as needing composition.
     void invalidate(const Rect& r);
     // The same for a change inside window from: nothing to do where a window above covers it.
     void invalidate(const Rect& r, const Window& from);
-    // Composes and presents what changed (also called by the loop when idle).
+    // Composes and presents what changed (also called by the loop when idle), unless held.
     void presentIfDirty() override;
     // Presents at once what changed, even inside a blocking wait (a video's frames).
     void presentNow() { presentIfDirty(); }
@@ -111,6 +128,7 @@ private:
     bool pressing_ = false;
     Point mouse_{-1, -1};
     int cursor_ = -1;
+    int holds_ = 0;
     unsigned long long composedPixels_ = 0;
     unsigned long long presents_ = 0;
 };

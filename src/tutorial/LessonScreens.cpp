@@ -1,6 +1,7 @@
 #include "tutorial/LessonScreens.h"
 
 #include "app/Screens.h"
+#include "platform/Display.h"
 
 #include <array>
 
@@ -61,6 +62,8 @@ ui::Form* FindLessonScreen(app::Screens& screens, std::string_view name) {
 }
 
 void CloseAllLessons(app::Screens& screens) {
+    // noticeboard2's unload shows newprop, which a later entry closes: only the end is seen.
+    platform::Display::PresentHold hold(screens.sys.display);
     for (const Entry& e : kEntries)
         if (e.screen) e.screen(screens)->Unload();
 }

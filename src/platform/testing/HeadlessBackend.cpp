@@ -29,9 +29,10 @@ void HeadlessBackend::key(int code, int shift) {
     push(in);
 }
 
-void HeadlessBackend::present(const Bitmap&, const std::vector<Rect>& regions) {
+void HeadlessBackend::present(const Bitmap& frame, const std::vector<Rect>& regions) {
     ++presents_;
     lastRegions_ = regions;
+    if (onPresent) onPresent(frame, regions);
 }
 
 void HeadlessBackend::pollInput(std::vector<RawInput>& out) {

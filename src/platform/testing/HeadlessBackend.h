@@ -34,6 +34,8 @@ public:
     // Every call of setCursor, so a test can see that the display sets it only on change.
     int cursorCalls() const { return cursorCalls_; }
     const std::vector<Message>& messages() const { return messages_; }
+    // Runs at each present with the frame presented, e.g. to see which windows it shows.
+    std::function<void(const Bitmap& frame, const std::vector<Rect>& regions)> onPresent;
     // Runs inside each message box, e.g. to let time pass while the user reads it.
     std::function<void(const Message&)> onMessageBox;
 

@@ -42,6 +42,42 @@ TEST_F(DisplayWindows, ShowPutsOnTopAndClosingUncovers) {
     EXPECT_EQ(at(50, 50), 0xFF000000u);
 }
 
+// A window shown and closed again while presenting is held never reaches the display; the
+// outermost hold's end presents the outcome at once, in one frame.
+TEST_F(DisplayWindows, HeldPresentsShowOnlyTheOutcome) {
+    Window base(display, "base", kRed), passing(display, "passing", kGreen), last(display, "last", kBlue);
+    place(base, 0, 0, 100, 100);
+    place(passing, 10, 10, 50, 50);
+    place(last, 60, 60, 30, 30);
+    display.show(base);
+    std::vector<std::vector<std::string>> presented;
+    backend.onPresent = [&](const Bitmap&, const std::vector<Rect>&) {
+        std::vector<std::string> names;
+        for (Window* w : display.stack())
+            names.push_back(w->name());
+        presented.push_back(names);
+    };
+    {
+        Display::PresentHold outer(display);
+        {
+            Display::PresentHold inner(display);
+            display.show(passing);
+            display.refresh(passing);
+        }
+        EXPECT_TRUE(presented.empty()) << "an inner hold's end presents nothing";
+        passing.detach();
+        display.show(last);
+        loop.doEvents();
+        EXPECT_EQ(at(20, 20), kRedPx) << "the frame presented last";
+        EXPECT_TRUE(presented.empty());
+    }
+    EXPECT_EQ(presented, (std::vector<std::vector<std::string>>{{"base", "last"}}));
+    EXPECT_EQ(at(20, 20), kRedPx);
+    EXPECT_EQ(at(70, 70), kBluePx);
+    display.refresh(base);
+    EXPECT_EQ(presented.size(), 2u) << "presenting goes on as before";
+}
+
 TEST_F(DisplayWindows, ActivationOnShowAndOnAPressOnAnotherWindowOnly) {
     Window a(display, "a", kRed), b(display, "b", kGreen);
     place(a, 0, 0, 100, 100);
