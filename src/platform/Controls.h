@@ -84,6 +84,7 @@ public:
 
     virtual void paint(PaintContext& ctx) const = 0;
     virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
 
 protected:
     void changed() const;
@@ -116,6 +117,7 @@ public:
     Rect clientRect() const override;
     void paint(PaintContext& ctx) const override;
     Container* asContainer() override { return this; }
+    const Container* asContainer() const override { return this; }
 
 private:
     Picture picture_;

@@ -10,13 +10,14 @@ namespace {
 // Beyond this many separate regions one bounding region is cheaper to compose and present.
 constexpr std::size_t kMaxRegions = 16;
 
-const Control* hitControl(const Container& c, Point p, Rect& rect) {
-    for (const Control* child : c.children()) {
+// The deepest enabled, visible control under p; rect becomes its display rectangle.
+Control* hitControl(const Container& c, Point p, Rect& rect) {
+    for (Control* child : c.children()) {
         if (!child->visible() || !child->enabled()) continue;
         Rect r = child->pixelRect();
         if (!r.contains(p)) continue;
-        if (auto* inner = const_cast<Control*>(child)->asContainer()) {
-            if (const Control* deeper = hitControl(*inner, p, rect)) return deeper;
+        if (const Container* inner = child->asContainer()) {
+            if (Control* deeper = hitControl(*inner, p, rect)) return deeper;
         }
         rect = r;
         return child;
@@ -27,7 +28,7 @@ const Control* hitControl(const Container& c, Point p, Rect& rect) {
 bool containsControl(const Container& c, const Control* target) {
     for (const Control* child : c.children()) {
         if (child == target) return true;
-        if (auto* inner = const_cast<Control*>(child)->asContainer())
+        if (const Container* inner = child->asContainer())
             if (containsControl(*inner, target)) return true;
     }
     return false;
@@ -228,7 +229,7 @@ Display::Target Display::hitTest(Point p) const {
     if (!w || !w->enabled_) return t; // a disabled window takes no input
     t.handle = w->handle_;
     t.controlRect = w->pixelRect();
-    if (const Control* c = hitControl(*w, p, t.controlRect)) t.control = c;
+    t.control = hitControl(*w, p, t.controlRect);
     return t;
 }
 
@@ -253,7 +254,7 @@ int Display::pointerAt(Point p) const {
         }
         if (!under) break;
         if (under->mousePointer()) pointer = under->mousePointer();
-        c = const_cast<Control*>(under)->asContainer();
+        c = under->asContainer();
     }
     return pointer ? pointer : pointers::Arrow;
 }
@@ -284,13 +285,6 @@ void Display::waitForInput(Millis timeoutMs) {
 }
 
 void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue) {
-    auto deliver = [this](Target t, auto fn) {
-        return [this, t, fn]() {
-            Window* w = findWindow(t.handle);
-            if (!w || w->detached_ || !controlAlive(*w, t.control)) return;
-            fn(*w, const_cast<Control*>(t.control));
-        };
-    };
     switch (in.kind) {
     case InputKind::Quit:
         queue.push_back([this] { loop_.quit(); });
@@ -298,86 +292,108 @@ void Display::route(const RawInput& in, std::deque<std::function<void()>>& queue
     case InputKind::Expose:
         invalidate({0, 0, size_.x, size_.y});
         return;
-    case InputKind::MouseMove: {
-        mouse_ = in.at;
-        updateCursor(mouse_);
-        Target t = pressing_ ? pressed_ : hitTest(in.at);
-        if (!t.handle) return;
-        MouseArgs a = argsFor(in, t.controlRect);
-        queue.push_back(deliver(t, [a](Window& w, Control* c) {
-            if (c) {
-                if (c->onMouseMove) c->onMouseMove(a);
-            } else if (w.onMouseMove) {
-                w.onMouseMove(a);
-            }
-        }));
+    case InputKind::MouseMove:
+        routeMouseMove(in, queue);
+        return;
+    case InputKind::MouseDown:
+        routeMouseDown(in, queue);
+        return;
+    case InputKind::MouseUp:
+        routeMouseUp(in, queue);
+        return;
+    case InputKind::KeyDown:
+        routeKeyDown(in, queue);
         return;
     }
-    case InputKind::MouseDown: {
-        mouse_ = in.at;
-        updateCursor(mouse_);
-        Target t = hitTest(in.at);
-        if (!t.handle) return;
-        pressing_ = true;
-        pressed_ = t;
-        MouseArgs a = argsFor(in, t.controlRect);
-        queue.push_back(deliver(t, [this, a, h = t.handle](Window& w, Control* c) {
-            activate(&w);
-            // The activation handler may have closed the window or reloaded its controls.
-            Window* still = findWindow(h);
-            if (!still || (c && !controlAlive(*still, c))) return;
-            if (c) {
-                if (c->onMouseDown) c->onMouseDown(a);
-            } else if (w.onMouseDown) {
-                w.onMouseDown(a);
+}
+
+std::function<void()> Display::deliver(const Target& t, std::function<void(Window&, Control*)> fn) {
+    return [this, t, fn = std::move(fn)]() {
+        Window* w = findWindow(t.handle);
+        if (!w || w->detached_ || !controlAlive(*w, t.control)) return;
+        fn(*w, t.control);
+    };
+}
+
+void Display::trackMouse(Point at) {
+    mouse_ = at;
+    updateCursor(mouse_);
+}
+
+void Display::routeMouseMove(const RawInput& in, std::deque<std::function<void()>>& queue) {
+    trackMouse(in.at);
+    Target t = pressing_ ? pressed_ : hitTest(in.at);
+    if (!t.handle) return;
+    MouseArgs a = argsFor(in, t.controlRect);
+    queue.push_back(deliver(t, [a](Window& w, Control* c) {
+        if (c) {
+            if (c->onMouseMove) c->onMouseMove(a);
+        } else if (w.onMouseMove) {
+            w.onMouseMove(a);
+        }
+    }));
+}
+
+void Display::routeMouseDown(const RawInput& in, std::deque<std::function<void()>>& queue) {
+    trackMouse(in.at);
+    Target t = hitTest(in.at);
+    if (!t.handle) return;
+    pressing_ = true;
+    pressed_ = t;
+    MouseArgs a = argsFor(in, t.controlRect);
+    queue.push_back(deliver(t, [this, a, h = t.handle](Window& w, Control* c) {
+        activate(&w);
+        // The activation handler may have closed the window or reloaded its controls.
+        Window* still = findWindow(h);
+        if (!still || (c && !controlAlive(*still, c))) return;
+        if (c) {
+            if (c->onMouseDown) c->onMouseDown(a);
+        } else if (w.onMouseDown) {
+            w.onMouseDown(a);
+        }
+    }));
+}
+
+void Display::routeMouseUp(const RawInput& in, std::deque<std::function<void()>>& queue) {
+    trackMouse(in.at);
+    if (!pressing_) return;
+    pressing_ = false;
+    Target t = pressed_;
+    Target over = hitTest(in.at);
+    bool click = over.handle == t.handle && over.control == t.control;
+    MouseArgs a = argsFor(in, t.controlRect);
+    queue.push_back(deliver(t, [this, a, click, h = t.handle](Window& w, Control* c) {
+        if (c) {
+            if (c->onMouseUp) c->onMouseUp(a);
+        } else if (w.onMouseUp) {
+            w.onMouseUp(a);
+        }
+        if (!click) return;
+        Window* still = findWindow(h);
+        if (!still || (c && !controlAlive(*still, c))) return;
+        if (c) {
+            if (c->onClick) c->onClick();
+        } else if (w.onClick) {
+            w.onClick();
+        }
+    }));
+}
+
+void Display::routeKeyDown(const RawInput& in, std::deque<std::function<void()>>& queue) {
+    int key = in.keyCode, shift = in.shift;
+    // Keys go to whatever window is active when they are handled, to its first picture
+    // box (which holds the focus on these screens) or else to the window itself.
+    queue.push_back([this, key, shift]() {
+        Window* w = active_;
+        if (!w || w->detached_ || !w->enabled_) return;
+        for (Control* c : w->children()) {
+            if (c->asContainer() && c->visible() && c->enabled()) {
+                if (c->onKeyDown) c->onKeyDown(key, shift);
+                return;
             }
-        }));
-        return;
-    }
-    case InputKind::MouseUp: {
-        mouse_ = in.at;
-        updateCursor(mouse_);
-        if (!pressing_) return;
-        pressing_ = false;
-        Target t = pressed_;
-        Target over = hitTest(in.at);
-        bool click = over.handle == t.handle && over.control == t.control;
-        MouseArgs a = argsFor(in, t.controlRect);
-        queue.push_back(deliver(t, [this, a, click, h = t.handle](Window& w, Control* c) {
-            if (c) {
-                if (c->onMouseUp) c->onMouseUp(a);
-            } else if (w.onMouseUp) {
-                w.onMouseUp(a);
-            }
-            if (!click) return;
-            Window* still = findWindow(h);
-            if (!still || (c && !controlAlive(*still, c))) return;
-            if (c) {
-                if (c->onClick) c->onClick();
-            } else if (w.onClick) {
-                w.onClick();
-            }
-        }));
-        return;
-    }
-    case InputKind::KeyDown: {
-        int key = in.keyCode, shift = in.shift;
-        // Keys go to whatever window is active when they are handled, to its first picture
-        // box (which holds the focus on these screens) or else to the window itself.
-        queue.push_back([this, key, shift]() {
-            Window* w = active_;
-            if (!w || w->detached_ || !w->enabled_) return;
-            for (Control* c : w->children()) {
-                if (c->asContainer() && c->visible() && c->enabled()) {
-                    if (c->onKeyDown) c->onKeyDown(key, shift);
-                    return;
-                }
-            }
-            if (w->onKeyDown) w->onKeyDown(key, shift);
-        });
-        return;
-    }
-    }
+        }
+        if (w->onKeyDown) w->onKeyDown(key, shift);
+    });
 }
 
 } // namespace platform

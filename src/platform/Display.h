@@ -97,7 +97,7 @@ public:
 private:
     struct Target {
         int handle = 0;
-        const Control* control = nullptr; // checked against the window's controls at dispatch
+        Control* control = nullptr; // checked against the window's controls at dispatch
         Rect controlRect;
     };
     struct Overlay {
@@ -109,7 +109,15 @@ private:
     Target hitTest(Point p) const;
     Window* topmostAt(Point p) const;
     int pointerAt(Point p) const;
+    // Raw input to the window and control it belongs to, as handlers queued for the loop.
     void route(const RawInput& in, std::deque<std::function<void()>>& queue);
+    void routeMouseMove(const RawInput& in, std::deque<std::function<void()>>& queue);
+    void routeMouseDown(const RawInput& in, std::deque<std::function<void()>>& queue);
+    void routeMouseUp(const RawInput& in, std::deque<std::function<void()>>& queue);
+    void routeKeyDown(const RawInput& in, std::deque<std::function<void()>>& queue);
+    // A handler that runs fn on t's window and control if both still exist by then.
+    std::function<void()> deliver(const Target& t, std::function<void(Window&, Control*)> fn);
+    void trackMouse(Point at);
     void updateCursor(Point p);
     void compose(const Rect& r);
     bool controlAlive(const Window& w, const Control* c) const;
