@@ -309,6 +309,10 @@ void drawMarbleGround(cairo_t* cr, double x, double y, double w, double h, std::
     cairo_restore(cr);
 }
 
+std::string serverTime(const std::string& hhmm) {
+    return hhmm + " " + kServerDate;
+}
+
 void drawStatusPanel(cairo_t* cr, double x, double y, const Status& s) {
     cairo_save(cr);
     cairo_new_path(cr);

@@ -112,7 +112,7 @@ gen::RgbImage renderLockerRoom(LockerRoom room) {
     gen::Canvas canvas(pc::kWidth, pc::kHeight);
     cairo_t* cr = canvas.cr();
     pc::MainScreen screen;
-    screen.status = {"00:16", "21:49 17/02",           room == LockerRoom::Own ? 0 : 1,
+    screen.status = {"00:16", pc::serverTime("21:49"), room == LockerRoom::Own ? 0 : 1,
                      0,       room != LockerRoom::Own, false};
     screen.topRight = pc::Icon::Disconnect;
     pc::drawMainScreen(cr, screen);
