@@ -20,7 +20,7 @@ struct Room {
 };
 constexpr Room kRooms[2] = {{"VEK", "(EF2000 ELITE BRIEFING ROOM)", 144.5},
                             {"Helpdesk01", "(Any Problems?)", 157.5}};
-constexpr double kOwnerX = 164, kRoomX = 263;
+constexpr double kOwnerX = 166, kRoomX = 263;
 
 void drawChatRooms(cairo_t* cr) {
     clientpage::drawFrame(cr, "CHAT AREA", "Chat rooms",
