@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace paint::client {
 
@@ -50,193 +52,211 @@ void tinyLabel(cairo_t* cr, const std::string& text, double x, double y) {
     leftText(cr, text, x, y);
 }
 
-// The symbols are drawn in a square of side 2 round (0, 0), in white (or the given grey).
+// Each symbol is drawn in a square of side 2 round (0, 0) in the current source colour, with
+// round caps and joins and a stroke width of 0.2 unless it sets its own.
+void helpSymbol(cairo_t* cr) {
+    cairo_arc(cr, 0, -0.35, 0.42, kPi * 1.05, kPi * 2.25);
+    cairo_line_to(cr, 0.0, 0.25);
+    cairo_set_line_width(cr, 0.26);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0, 0.68, 0.16, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
+void quitSymbol(cairo_t* cr) {
+    cairo_arc(cr, 0, 0.08, 0.62, -kPi / 2 + 0.75, 3 * kPi / 2 - 0.75);
+    cairo_move_to(cr, 0, -0.8);
+    cairo_line_to(cr, 0, -0.05);
+    cairo_set_line_width(cr, 0.24);
+    cairo_stroke(cr);
+}
+
+// A plug pulled out of its socket.
+void disconnectSymbol(cairo_t* cr) {
+    cairo_rectangle(cr, -0.85, -0.3, 0.6, 0.6);
+    cairo_fill(cr);
+    cairo_move_to(cr, -0.25, -0.15);
+    cairo_line_to(cr, -0.05, -0.15);
+    cairo_move_to(cr, -0.25, 0.15);
+    cairo_line_to(cr, -0.05, 0.15);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 0.25, -0.3, 0.45, 0.6);
+    cairo_fill(cr);
+    cairo_move_to(cr, 0.7, 0);
+    cairo_line_to(cr, 0.95, 0);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0.1, -0.75);
+    cairo_line_to(cr, -0.05, -0.45);
+    cairo_move_to(cr, 0.1, 0.75);
+    cairo_line_to(cr, -0.05, 0.45);
+    cairo_set_line_width(cr, 0.12);
+    cairo_stroke(cr);
+}
+
+// A wrapped present.
+void offersSymbol(cairo_t* cr) {
+    cairo_rectangle(cr, -0.75, -0.3, 1.5, 1.05);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_rectangle(cr, -0.1, -0.3, 0.2, 1.05);
+    cairo_rectangle(cr, -0.75, 0.05, 1.5, 0.16);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_move_to(cr, 0, -0.35);
+    cairo_curve_to(cr, -0.7, -1.0, -0.75, -0.35, 0, -0.35);
+    cairo_move_to(cr, 0, -0.35);
+    cairo_curve_to(cr, 0.7, -1.0, 0.75, -0.35, 0, -0.35);
+    cairo_set_line_width(cr, 0.16);
+    cairo_stroke(cr);
+}
+
+void newsSymbol(cairo_t* cr) {
+    roundedRect(cr, -0.8, -0.7, 1.6, 1.4, 0.12);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_rectangle(cr, -0.6, -0.5, 0.5, 0.45);
+    for (int i = 0; i < 4; ++i)
+        cairo_rectangle(cr, 0.05, -0.5 + i * 0.25, 0.55, 0.1);
+    for (int i = 0; i < 2; ++i)
+        cairo_rectangle(cr, -0.6, 0.15 + i * 0.25, 1.2, 0.1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A trophy cup.
+void competitionsSymbol(cairo_t* cr) {
+    cairo_move_to(cr, -0.55, -0.75);
+    cairo_line_to(cr, 0.55, -0.75);
+    cairo_curve_to(cr, 0.55, 0.0, 0.3, 0.2, 0.1, 0.25);
+    cairo_line_to(cr, 0.1, 0.5);
+    cairo_line_to(cr, 0.4, 0.62);
+    cairo_line_to(cr, 0.4, 0.8);
+    cairo_line_to(cr, -0.4, 0.8);
+    cairo_line_to(cr, -0.4, 0.62);
+    cairo_line_to(cr, -0.1, 0.5);
+    cairo_line_to(cr, -0.1, 0.25);
+    cairo_curve_to(cr, -0.3, 0.2, -0.55, 0.0, -0.55, -0.75);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_arc(cr, -0.55, -0.42, 0.26, kPi / 2, 3 * kPi / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0.55, -0.42, 0.26, kPi / 2, -kPi / 2);
+    cairo_set_line_width(cr, 0.13);
+    cairo_stroke(cr);
+}
+
+void detailsSymbol(cairo_t* cr) {
+    cairo_arc(cr, 0, -0.42, 0.34, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_move_to(cr, -0.75, 0.85);
+    cairo_curve_to(cr, -0.75, 0.05, 0.75, 0.05, 0.75, 0.85);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A desk modem with its lights, and a telephone handset on top.
+void modemSymbol(cairo_t* cr) {
+    roundedRect(cr, -0.85, 0.05, 1.7, 0.6, 0.12);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    for (int i = 0; i < 4; ++i)
+        cairo_rectangle(cr, -0.62 + i * 0.3, 0.3, 0.14, 0.12);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_move_to(cr, -0.7, -0.2);
+    cairo_curve_to(cr, -0.45, -0.85, 0.45, -0.85, 0.7, -0.2);
+    cairo_set_line_width(cr, 0.24);
+    cairo_stroke(cr);
+    cairo_arc(cr, -0.65, -0.22, 0.18, 0, 2 * kPi);
+    cairo_arc(cr, 0.65, -0.22, 0.18, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
+// A joystick.
+void gamesSymbol(cairo_t* cr) {
+    roundedRect(cr, -0.8, 0.35, 1.6, 0.45, 0.15);
+    cairo_fill(cr);
+    cairo_move_to(cr, 0, 0.4);
+    cairo_line_to(cr, 0.12, -0.35);
+    cairo_set_line_width(cr, 0.2);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0.15, -0.5, 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, -0.5, 0.25, 0.14, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
+// A padlock.
+void parentalSymbol(cairo_t* cr) {
+    roundedRect(cr, -0.6, -0.1, 1.2, 0.95, 0.12);
+    cairo_fill(cr);
+    cairo_arc(cr, 0, -0.3, 0.38, kPi, 2 * kPi);
+    cairo_line_to(cr, 0.38, -0.1);
+    cairo_move_to(cr, -0.38, -0.1);
+    cairo_line_to(cr, -0.38, -0.3);
+    cairo_set_line_width(cr, 0.18);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_arc(cr, 0, 0.25, 0.12, 0, 2 * kPi);
+    cairo_rectangle(cr, -0.05, 0.25, 0.1, 0.3);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void refreshSymbol(cairo_t* cr) {
+    cairo_arc(cr, 0, 0, 0.6, -kPi * 0.35, kPi * 1.25);
+    cairo_set_line_width(cr, 0.22);
+    cairo_stroke(cr);
+    double a = -kPi * 0.35, x = 0.6 * std::cos(a), y = 0.6 * std::sin(a);
+    cairo_move_to(cr, x + 0.35, y - 0.2);
+    cairo_line_to(cr, x - 0.05, y + 0.38);
+    cairo_line_to(cr, x - 0.35, y - 0.25);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void printSymbol(cairo_t* cr) {
+    cairo_rectangle(cr, -0.45, -0.8, 0.9, 0.55);
+    cairo_fill(cr);
+    roundedRect(cr, -0.85, -0.25, 1.7, 0.7, 0.1);
+    cairo_fill(cr);
+    cairo_rectangle(cr, -0.45, 0.3, 0.9, 0.55);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_rectangle(cr, -0.3, 0.45, 0.6, 0.07);
+    cairo_rectangle(cr, -0.3, 0.62, 0.6, 0.07);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+using SymbolPainter = void (*)(cairo_t*);
+// Indexed by Icon, in the order of its enumerators.
+constexpr SymbolPainter kSymbols[] = {
+    helpSymbol,         // Icon::Help
+    quitSymbol,         // Icon::Quit
+    disconnectSymbol,   // Icon::Disconnect
+    offersSymbol,       // Icon::Offers
+    newsSymbol,         // Icon::News
+    competitionsSymbol, // Icon::Competitions
+    detailsSymbol,      // Icon::Details
+    modemSymbol,        // Icon::Modem
+    gamesSymbol,        // Icon::Games
+    parentalSymbol,     // Icon::Parental
+    refreshSymbol,      // Icon::Refresh
+    printSymbol,        // Icon::Print
+};
+static_assert(std::size(kSymbols) == std::size_t(Icon::Print) + 1);
+
 void symbol(cairo_t* cr, Icon icon) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 0.2);
-    switch (icon) {
-    case Icon::Help: {
-        cairo_arc(cr, 0, -0.35, 0.42, kPi * 1.05, kPi * 2.25);
-        cairo_line_to(cr, 0.0, 0.25);
-        cairo_set_line_width(cr, 0.26);
-        cairo_stroke(cr);
-        cairo_arc(cr, 0, 0.68, 0.16, 0, 2 * kPi);
-        cairo_fill(cr);
-        break;
-    }
-    case Icon::Quit: {
-        cairo_arc(cr, 0, 0.08, 0.62, -kPi / 2 + 0.75, 3 * kPi / 2 - 0.75);
-        cairo_move_to(cr, 0, -0.8);
-        cairo_line_to(cr, 0, -0.05);
-        cairo_set_line_width(cr, 0.24);
-        cairo_stroke(cr);
-        break;
-    }
-    case Icon::Disconnect: {
-        // A plug pulled out of its socket.
-        cairo_rectangle(cr, -0.85, -0.3, 0.6, 0.6);
-        cairo_fill(cr);
-        cairo_move_to(cr, -0.25, -0.15);
-        cairo_line_to(cr, -0.05, -0.15);
-        cairo_move_to(cr, -0.25, 0.15);
-        cairo_line_to(cr, -0.05, 0.15);
-        cairo_stroke(cr);
-        cairo_rectangle(cr, 0.25, -0.3, 0.45, 0.6);
-        cairo_fill(cr);
-        cairo_move_to(cr, 0.7, 0);
-        cairo_line_to(cr, 0.95, 0);
-        cairo_stroke(cr);
-        cairo_move_to(cr, 0.1, -0.75);
-        cairo_line_to(cr, -0.05, -0.45);
-        cairo_move_to(cr, 0.1, 0.75);
-        cairo_line_to(cr, -0.05, 0.45);
-        cairo_set_line_width(cr, 0.12);
-        cairo_stroke(cr);
-        break;
-    }
-    case Icon::Offers: {
-        // A wrapped present.
-        cairo_rectangle(cr, -0.75, -0.3, 1.5, 1.05);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        cairo_rectangle(cr, -0.1, -0.3, 0.2, 1.05);
-        cairo_rectangle(cr, -0.75, 0.05, 1.5, 0.16);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_move_to(cr, 0, -0.35);
-        cairo_curve_to(cr, -0.7, -1.0, -0.75, -0.35, 0, -0.35);
-        cairo_move_to(cr, 0, -0.35);
-        cairo_curve_to(cr, 0.7, -1.0, 0.75, -0.35, 0, -0.35);
-        cairo_set_line_width(cr, 0.16);
-        cairo_stroke(cr);
-        break;
-    }
-    case Icon::News: {
-        roundedRect(cr, -0.8, -0.7, 1.6, 1.4, 0.12);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        cairo_rectangle(cr, -0.6, -0.5, 0.5, 0.45);
-        for (int i = 0; i < 4; ++i)
-            cairo_rectangle(cr, 0.05, -0.5 + i * 0.25, 0.55, 0.1);
-        for (int i = 0; i < 2; ++i)
-            cairo_rectangle(cr, -0.6, 0.15 + i * 0.25, 1.2, 0.1);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        break;
-    }
-    case Icon::Competitions: {
-        // A trophy cup.
-        cairo_move_to(cr, -0.55, -0.75);
-        cairo_line_to(cr, 0.55, -0.75);
-        cairo_curve_to(cr, 0.55, 0.0, 0.3, 0.2, 0.1, 0.25);
-        cairo_line_to(cr, 0.1, 0.5);
-        cairo_line_to(cr, 0.4, 0.62);
-        cairo_line_to(cr, 0.4, 0.8);
-        cairo_line_to(cr, -0.4, 0.8);
-        cairo_line_to(cr, -0.4, 0.62);
-        cairo_line_to(cr, -0.1, 0.5);
-        cairo_line_to(cr, -0.1, 0.25);
-        cairo_curve_to(cr, -0.3, 0.2, -0.55, 0.0, -0.55, -0.75);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        cairo_arc(cr, -0.55, -0.42, 0.26, kPi / 2, 3 * kPi / 2);
-        cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, 0.55, -0.42, 0.26, kPi / 2, -kPi / 2);
-        cairo_set_line_width(cr, 0.13);
-        cairo_stroke(cr);
-        break;
-    }
-    case Icon::Details: {
-        cairo_arc(cr, 0, -0.42, 0.34, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_move_to(cr, -0.75, 0.85);
-        cairo_curve_to(cr, -0.75, 0.05, 0.75, 0.05, 0.75, 0.85);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        break;
-    }
-    case Icon::Modem: {
-        // A desk modem with its lights, and a telephone handset on top.
-        roundedRect(cr, -0.85, 0.05, 1.7, 0.6, 0.12);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        for (int i = 0; i < 4; ++i)
-            cairo_rectangle(cr, -0.62 + i * 0.3, 0.3, 0.14, 0.12);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_move_to(cr, -0.7, -0.2);
-        cairo_curve_to(cr, -0.45, -0.85, 0.45, -0.85, 0.7, -0.2);
-        cairo_set_line_width(cr, 0.24);
-        cairo_stroke(cr);
-        cairo_arc(cr, -0.65, -0.22, 0.18, 0, 2 * kPi);
-        cairo_arc(cr, 0.65, -0.22, 0.18, 0, 2 * kPi);
-        cairo_fill(cr);
-        break;
-    }
-    case Icon::Games: {
-        // A joystick.
-        roundedRect(cr, -0.8, 0.35, 1.6, 0.45, 0.15);
-        cairo_fill(cr);
-        cairo_move_to(cr, 0, 0.4);
-        cairo_line_to(cr, 0.12, -0.35);
-        cairo_set_line_width(cr, 0.2);
-        cairo_stroke(cr);
-        cairo_arc(cr, 0.15, -0.5, 0.3, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_arc(cr, -0.5, 0.25, 0.14, 0, 2 * kPi);
-        cairo_fill(cr);
-        break;
-    }
-    case Icon::Parental: {
-        // A padlock.
-        roundedRect(cr, -0.6, -0.1, 1.2, 0.95, 0.12);
-        cairo_fill(cr);
-        cairo_arc(cr, 0, -0.3, 0.38, kPi, 2 * kPi);
-        cairo_line_to(cr, 0.38, -0.1);
-        cairo_move_to(cr, -0.38, -0.1);
-        cairo_line_to(cr, -0.38, -0.3);
-        cairo_set_line_width(cr, 0.18);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        cairo_arc(cr, 0, 0.25, 0.12, 0, 2 * kPi);
-        cairo_rectangle(cr, -0.05, 0.25, 0.1, 0.3);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        break;
-    }
-    case Icon::Refresh: {
-        cairo_arc(cr, 0, 0, 0.6, -kPi * 0.35, kPi * 1.25);
-        cairo_set_line_width(cr, 0.22);
-        cairo_stroke(cr);
-        double a = -kPi * 0.35, x = 0.6 * std::cos(a), y = 0.6 * std::sin(a);
-        cairo_move_to(cr, x + 0.35, y - 0.2);
-        cairo_line_to(cr, x - 0.05, y + 0.38);
-        cairo_line_to(cr, x - 0.35, y - 0.25);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        break;
-    }
-    case Icon::Print: {
-        cairo_rectangle(cr, -0.45, -0.8, 0.9, 0.55);
-        cairo_fill(cr);
-        roundedRect(cr, -0.85, -0.25, 1.7, 0.7, 0.1);
-        cairo_fill(cr);
-        cairo_rectangle(cr, -0.45, 0.3, 0.9, 0.55);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        cairo_rectangle(cr, -0.3, 0.45, 0.6, 0.07);
-        cairo_rectangle(cr, -0.3, 0.62, 0.6, 0.07);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        break;
-    }
-    }
+    kSymbols[std::size_t(icon)](cr);
 }
 } // namespace
 
@@ -287,6 +307,10 @@ void drawMarbleGround(cairo_t* cr, double x, double y, double w, double h, std::
         cairo_stroke(cr);
     }
     cairo_restore(cr);
+}
+
+std::string serverTime(const std::string& hhmm) {
+    return hhmm + " " + kServerDate;
 }
 
 void drawStatusPanel(cairo_t* cr, double x, double y, const Status& s) {

@@ -25,6 +25,11 @@ inline constexpr Colour kGround{0.83, 0.83, 0.85};
 
 void drawMarbleGround(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed = 11);
 
+// Every client screen of the guide shows one day on the server's clock.
+inline constexpr const char* kServerDate = "14/03/97";
+// "hh:mm" on that day, as the status panel's server-time box shows it.
+std::string serverTime(const std::string& hhmm);
+
 struct Status {
     std::string online = "00:00";        // connection time, hours and minutes
     std::string server = "Disconnected"; // server time and date, or the disconnected state

@@ -148,6 +148,7 @@ void drawOvalButton(cairo_t* cr, double cx, double cy, double w, double h, const
 
 void drawQuitButton(cairo_t* cr, double cx, double cy, double r, double lit) {
     cairo_save(cr);
+    cairo_new_path(cr);
     if (lit > 0) {
         Pattern halo(cairo_pattern_create_radial(cx, cy, r * 0.6, cx, cy, r * 1.1));
         cairo_pattern_add_color_stop_rgba(halo.get(), 0, 1, 0.6, 0.2, 0.8 * lit);
@@ -162,20 +163,15 @@ void drawQuitButton(cairo_t* cr, double cx, double cy, double r, double lit) {
     cairo_arc(cr, cx, cy, r * 0.66, 0, 2 * kPi);
     {
         Pattern p(cairo_pattern_create_radial(cx - r * 0.2, cy - r * 0.25, 0, cx, cy, r * 0.7));
-        cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.75 + 0.25 * lit, 0.2 + 0.5 * lit, 0.15 + 0.3 * lit);
-        cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.3 + 0.4 * lit, 0.02 + 0.1 * lit, 0.04);
+        addStop(p.get(), 0, {0.7 + 0.2 * lit, 0.5 + 0.25 * lit, 1.0});
+        addStop(p.get(), 1, {0.25 + 0.2 * lit, 0.06 + 0.14 * lit, 0.5 + 0.25 * lit});
         cairo_set_source(cr, p.get());
     }
     cairo_fill(cr);
-    // A power sign, the international mark for switching off.
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy + r * 0.04, r * 0.34, -kPi / 2 + 0.7, 3 * kPi / 2 - 0.7);
-    cairo_move_to(cr, cx, cy - r * 0.42);
-    cairo_line_to(cr, cx, cy - r * 0.04);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, r * 0.12);
-    cairo_set_source_rgb(cr, 1, 0.9 + 0.1 * lit, 0.7 + 0.3 * lit);
-    cairo_stroke(cr);
+    const double scale = r / 19.5;
+    setFont(cr, Face::SansBold, 17 * scale);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    centredText(cr, "Q", cx, cy + 6 * scale);
     cairo_restore(cr);
 }
 

@@ -22,7 +22,8 @@ enum class OvalFill { Gold, Violet };
 void drawOvalButton(cairo_t* cr, double cx, double cy, double w, double h, const std::string& label,
                     OvalFill fill = OvalFill::Gold, double lit = 0.0);
 
-// The main menu's small round quit button; lit = the active look.
+// The small round quit button of the main menu and the tutorial menu: a white Q on a purple
+// disc in a gold ring; lit (0..1) brightens the ring and the disc and adds a warm glow.
 void drawQuitButton(cairo_t* cr, double cx, double cy, double radius, double lit);
 
 // Small stars over the rectangle, always the same for one seed.

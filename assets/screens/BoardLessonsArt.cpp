@@ -29,7 +29,7 @@ double centreY(gen::Rect r) {
 // the bottom right.
 void drawFrame(cairo_t* cr, pc::IconState help) {
     pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight);
-    pc::drawStatusPanel(cr, 5, 3, {"00:06", "19:45 14/03/97", 0, 0});
+    pc::drawStatusPanel(cr, 5, 3, {"00:06", pc::serverTime("19:45"), 0, 0});
     const double topY = centreY(board::kHelpTarget), bottomY = centreY(board::kNewsTarget);
     pc::drawRoundIcon(cr, centreX(board::kHelpTarget), topY, 16, pc::Icon::Help, help);
     pc::drawRoundIcon(cr, centreX(board::kHelpTarget) + 39, topY, 16, pc::Icon::Disconnect);

@@ -11,6 +11,17 @@ namespace {
 namespace pc = paint::client;
 using pc::Box;
 
+// The two rooms the list holds, painted where the lesson's labels lie over them, so that the
+// list still shows them once the labels are hidden.
+struct Room {
+    const char* owner;
+    const char* name;
+    double baseline;
+};
+constexpr Room kRooms[2] = {{"VEK", "(EF2000 ELITE BRIEFING ROOM)", 144.5},
+                            {"Helpdesk01", "(Any Problems?)", 157.5}};
+constexpr double kOwnerX = 166, kRoomX = 263;
+
 void drawChatRooms(cairo_t* cr) {
     clientpage::drawFrame(cr, "CHAT AREA", "Chat rooms",
                           {{"ON LINE", "127"}, {"CHATTING", "41"}, {"ROOMS", "2"}});
@@ -26,6 +37,10 @@ void drawChatRooms(cairo_t* cr) {
     // The rooms: owner and room name; the lesson's labels lie over the first two rows.
     pc::drawListBox(cr, {160, 120, 292, 100});
     pc::drawColumnHeads(cr, {160, 120, 292, 13}, {"Owner", "Room"}, {160, 259});
+    for (const Room& room : kRooms) {
+        pc::dialogText(cr, room.owner, kOwnerX, room.baseline, 9);
+        pc::dialogText(cr, room.name, kRoomX, room.baseline, 9);
+    }
     pc::dialogText(cr, "Double-click a room to go in.", clientpage::kArea.x + 12, 236, 9.5, false,
                    {0.95, 0.92, 1.0});
 

@@ -37,7 +37,7 @@ void drawCounter(cairo_t* cr, double x, const Counter& counter) {
 
 void drawFrame(cairo_t* cr, const char* title, const char* areaCaption, const Counter (&counters)[3]) {
     pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight);
-    pc::drawStatusPanel(cr, 5, 3, {"00:05", "19:44 14/03/97", 0, 0});
+    pc::drawStatusPanel(cr, 5, 3, {"00:05", pc::serverTime("19:44"), 0, 0});
     // The icons and the logo lie under the targets of the friends, news and help lessons.
     pc::drawRoundIcon(cr, 438, 27, 16, pc::Icon::Help);
     pc::drawRoundIcon(cr, 477, 27, 16, pc::Icon::Disconnect);

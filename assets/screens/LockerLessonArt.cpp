@@ -6,6 +6,8 @@
 #include "paint/MemberIcon.h"
 #include "paint/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace screens {
@@ -21,6 +23,8 @@ constexpr double kRowTop[3] = {69, 82, 96};
 constexpr double kNameX = 205, kRoleIconX = 303, kRoleX = 316, kRowButtonX = 376;
 constexpr Box kChat{161, 146, 325, 104}; // names to 256, messages from 257
 constexpr Box kMessageBox{160, 274, 239, 13};
+constexpr double kDiscX = 330, kDiscY = 198, kDiscR = 176;
+constexpr double kPromptBaseline = 268;
 
 struct Look {
     const char* game;
@@ -93,7 +97,12 @@ void drawChat(cairo_t* cr) {
     cairo_fill(cr);
     paint::setFont(cr, paint::Face::SansBold, 10);
     cairo_set_source_rgb(cr, 1, 1, 1);
-    paint::leftText(cr, "Type a message and press Enter", kMessageBox.x, 268);
+    // White on the disc: the prompt starts a little inside the disc's edge at its own height,
+    // which lies right of the message box's edge.
+    const double dy = kPromptBaseline - kDiscY;
+    const double discLeft = kDiscX - std::sqrt(kDiscR * kDiscR - dy * dy);
+    paint::leftText(cr, "Type a message and press Enter", std::max(kMessageBox.x, discLeft + 4),
+                    kPromptBaseline);
     pc::drawField(cr, kMessageBox);
 }
 } // namespace
@@ -103,11 +112,11 @@ gen::RgbImage renderLockerRoom(LockerRoom room) {
     gen::Canvas canvas(pc::kWidth, pc::kHeight);
     cairo_t* cr = canvas.cr();
     pc::MainScreen screen;
-    screen.status = {"00:16", "21:49 17/02",           room == LockerRoom::Own ? 0 : 1,
+    screen.status = {"00:16", pc::serverTime("21:49"), room == LockerRoom::Own ? 0 : 1,
                      0,       room != LockerRoom::Own, false};
     screen.topRight = pc::Icon::Disconnect;
     pc::drawMainScreen(cr, screen);
-    pc::drawPurpleDisc(cr, 330, 198, 176);
+    pc::drawPurpleDisc(cr, kDiscX, kDiscY, kDiscR);
     paint::setFont(cr, paint::Face::SansBold, 12);
     cairo_set_source_rgb(cr, 1, 1, 1);
     paint::centredText(cr, "LOCKER ROOM", 330, 32);

@@ -83,7 +83,7 @@ void counter(cairo_t* cr, double y, const std::string& caption, const std::strin
 void drawRoom(cairo_t* cr) {
     pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight);
     pc::drawPurpleDisc(cr, 300, 190, 178);
-    pc::drawStatusPanel(cr, 5, 3, {"00:12", "20:31 14/03", 1, 1, true, true});
+    pc::drawStatusPanel(cr, 5, 3, {"00:12", pc::serverTime("20:31"), 1, 1, true, true});
     pc::drawRoundIcon(cr, 455, 19, 15, pc::Icon::Help);
     pc::drawRoundIcon(cr, 490, 19, 15, pc::Icon::Disconnect);
     pc::drawRoundIcon(cr, 21, 364, 15, pc::Icon::Offers);

@@ -53,7 +53,7 @@ gen::RgbImage renderNewProposalForm() {
     gen::Canvas canvas(pc::kWidth, pc::kHeight);
     cairo_t* cr = canvas.cr();
     pc::MainScreen look;
-    look.status = {"00:15", "21:48 17/02", 0, 0, false, false};
+    look.status = {"00:15", pc::serverTime("21:48"), 0, 0, false, false};
     look.topRight = pc::Icon::Disconnect;
     pc::drawMainScreen(cr, look);
     pc::drawPurpleDisc(cr, 330, 202, 168);

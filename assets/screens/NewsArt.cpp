@@ -100,7 +100,7 @@ gen::RgbImage renderNewsPage() {
     gen::Canvas canvas(pc::kWidth, pc::kHeight);
     cairo_t* cr = canvas.cr();
     pc::MainScreen look;
-    look.status = {"00:04", "19:43 14/03/97", 0, 0};
+    look.status = {"00:04", pc::serverTime("19:43"), 0, 0};
     look.topRight = pc::Icon::Disconnect;
     pc::drawMainScreen(cr, look);
     drawFrame(cr);

@@ -14,16 +14,43 @@ gen::RgbImage renderPageBackdrop(const gen::RgbImage& mainMenu) {
     return canvas.image();
 }
 
+namespace {
+// A flatter arc than the sphere's own edge, so that its ends stay clear of the text below.
+constexpr double kTitleLift = 130;
+constexpr double kTitleCx = page::kSphereX, kTitleCy = page::kSphereY + kTitleLift;
+constexpr double kTitleRadius = page::kSphereR - 38 + kTitleLift;
+// The letters' outlines stay clear of the sphere's 3-pixel rim.
+constexpr double kTitleMargin = 4;
+
+// Whether every point of the title's outline, at the current font size, lies inside the sphere.
+bool titleInsideSphere(cairo_t* cr, const std::string& title) {
+    paint::arcTextPath(cr, title, kTitleCx, kTitleCy, kTitleRadius, paint::Arc::Over, 1.0);
+    cairo_path_t* path = cairo_copy_path_flat(cr);
+    cairo_new_path(cr);
+    const double limit = page::kSphereR - kTitleMargin;
+    bool inside = true;
+    for (int i = 0; i < path->num_data && inside; i += path->data[i].header.length) {
+        if (path->data[i].header.type == CAIRO_PATH_CLOSE_PATH) continue;
+        const double dx = path->data[i + 1].point.x - page::kSphereX;
+        const double dy = path->data[i + 1].point.y - page::kSphereY;
+        inside = dx * dx + dy * dy <= limit * limit;
+    }
+    cairo_path_destroy(path);
+    return inside;
+}
+} // namespace
+
 void drawPageTitle(cairo_t* cr, const std::string& title) {
     double size = 27;
     paint::setFont(cr, paint::Face::SerifBold, size);
-    // Long titles get smaller letters so that they stay on the sphere's shoulder.
+    // Long titles get smaller letters so that they stay on the sphere's shoulder, with both
+    // ends inside its rim.
     while (paint::textWidth(cr, title) > 330 && size > 18)
         paint::setFont(cr, paint::Face::SerifBold, size -= 1);
-    // A flatter arc than the sphere's own edge, so that its ends stay clear of the text below.
-    const double lift = 130;
-    paint::goldArcText(cr, title, page::kSphereX, page::kSphereY + lift, page::kSphereR - 38 + lift,
-                       paint::Arc::Over, size, paint::Face::SerifBold, 0.1, 1.0);
+    while (!titleInsideSphere(cr, title) && size > 14)
+        paint::setFont(cr, paint::Face::SerifBold, size -= 0.5);
+    paint::goldArcText(cr, title, kTitleCx, kTitleCy, kTitleRadius, paint::Arc::Over, size,
+                       paint::Face::SerifBold, 0.1, 1.0);
 }
 
 void drawButtonUnder(cairo_t* cr, gen::Rect image, const std::string& label, paint::OvalFill fill, double w,

@@ -216,31 +216,17 @@ void drawLessonButton(cairo_t* cr, int n, LessonButtonLook look) {
     cairo_restore(cr);
 }
 
-// The Q button shares the main menu's quit button's ring and centre (its lit picture is the
-// main menu's), so it stands in a black socket like the main menu's black ground.
+// The Q button is the main menu's quit button at the same place in its picture (the two share
+// their lit picture), so it stands in a black socket like the main menu's black ground.
 void drawQuitButton(cairo_t* cr) {
     const gen::Rect q = tutor::kQuit;
-    const double cx = q.x + 19.5, cy = q.y + 20, r = 19.5;
     roundedRect(cr, q.x - 2, q.y - 2, 43, 44, 8);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.4, 0.24, 0.6);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * kPi);
-    paint::setGold(cr, cy - r, cy + r, 0.2);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.66, 0, 2 * kPi);
-    {
-        paint::Pattern p(cairo_pattern_create_radial(cx - r * 0.2, cy - r * 0.25, 0, cx, cy, r * 0.7));
-        paint::addStop(p.get(), 0, {0.7, 0.5, 1.0});
-        paint::addStop(p.get(), 1, {0.25, 0.06, 0.5});
-        cairo_set_source(cr, p.get());
-    }
-    cairo_fill(cr);
-    paint::setFont(cr, paint::Face::SansBold, 17);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    paint::centredText(cr, "Q", cx, cy + 6);
+    paint::drawQuitButton(cr, q.x + 19.5, q.y + 20, 19.5, 0.0);
 }
 } // namespace
 

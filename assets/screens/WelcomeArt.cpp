@@ -70,7 +70,7 @@ gen::RgbImage renderWelcomeWindow() {
     // The main screen round the window: its status panel, disconnect alone at the top right,
     // the three icons at the bottom left and the service's name alone at the bottom right.
     pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight);
-    pc::drawStatusPanel(cr, 5, 3, {"00:03", "19:42 14/03/97", 0, 0});
+    pc::drawStatusPanel(cr, 5, 3, {"00:03", pc::serverTime("19:42"), 0, 0});
     pc::drawRoundIcon(cr, 490, 19, 15, pc::Icon::Disconnect);
     pc::drawRoundIcon(cr, 21, 364, 15, pc::Icon::Offers);
     pc::drawRoundIcon(cr, 56, 364, 15, pc::Icon::News);

@@ -3,6 +3,7 @@
 #include "screens/LessonTarget.h"
 #include "screens/TutorialJobs.h"
 #include "screens/WhoAreArt.h"
+#include "sounds/TutorialSounds.h"
 #include "sounds/Voice.h"
 
 #include <memory>
@@ -41,7 +42,10 @@ void addWhoAreLessonJobs(gen::JobList& jobs, Studio& studio) {
     });
     jobs.add("whoare1.wav",
              [&studio] { sounds::writeSpeech(studio, "whoare1", "\\res\\speech\\whoare1.wav"); });
-    jobs.add("dialin", [&studio] { sounds::writeSpeech(studio, "dialin", "\\res\\speech\\dialin.wav"); });
+    jobs.add("dialin", [&studio] {
+        studio.out.writeResSound("\\res\\speech\\dialin.wav",
+                                 sounds::dialIn(sounds::robotVoice(studio, "dialin")));
+    });
 }
 
 } // namespace screens

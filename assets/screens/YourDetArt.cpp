@@ -86,7 +86,7 @@ gen::RgbImage renderYourDetails() {
     // The main screen on line, its name above the logo: the form covers the name's usual place.
     pc::drawMarbleGround(cr, 0, 0, pc::kWidth, pc::kHeight);
     pc::Status status;
-    status.server = "19:42 14/06";
+    status.server = pc::serverTime("19:39");
     pc::drawStatusPanel(cr, 5, 3, status);
     pc::drawRoundIcon(cr, 455, 19, 15, pc::Icon::Help, pc::IconState::Dimmed);
     pc::drawRoundIcon(cr, 490, 19, 15, pc::Icon::Disconnect, pc::IconState::Dimmed);

@@ -7,7 +7,7 @@
 
 namespace sounds {
 
-void writeSpeech(screens::Studio& studio, const std::string& id, const std::string& windowsPath) {
+gen::Sound robotVoice(screens::Studio& studio, const std::string& id) {
     gen::Voice voice;
     voice.name = "en-gb";
     voice.wordsPerMinute = 150;
@@ -26,7 +26,11 @@ void writeSpeech(screens::Studio& studio, const std::string& id, const std::stri
     }
     s.normalise(0.85f);
     s.fadeEnds(0.01, 0.03);
-    studio.out.writeResSound(windowsPath, s);
+    return s;
+}
+
+void writeSpeech(screens::Studio& studio, const std::string& id, const std::string& windowsPath) {
+    studio.out.writeResSound(windowsPath, robotVoice(studio, id));
 }
 
 } // namespace sounds

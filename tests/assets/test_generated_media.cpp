@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -106,6 +107,7 @@ std::optional<Bmp> loadBmp(const std::string& windowsPath) {
 struct Wav {
     int rate = 0, channels = 0, bits = 0;
     double seconds = 0;
+    std::vector<float> first; // the first channel's samples, -1..1, when 16-bit
 };
 
 std::optional<Wav> loadWav(const fs::path& p) {
@@ -124,6 +126,9 @@ std::optional<Wav> loadWav(const fs::path& p) {
             w.bits = u16(d.data() + pos + 22);
         } else if (!std::memcmp(d.data() + pos, "data", 4)) {
             dataBytes = std::min<std::uint32_t>(size, std::uint32_t(d.size() - pos - 8));
+            if (w.bits == 16 && w.channels > 0)
+                for (std::size_t i = 0; i + 2 <= dataBytes; i += 2 * std::size_t(w.channels))
+                    w.first.push_back(float(std::int16_t(u16(d.data() + pos + 8 + i))) / 32768.0f);
         }
         pos += 8 + size + (size & 1);
     }
@@ -534,33 +539,55 @@ TEST(GeneratedMedia, TargetsAreRedMarksOnThePieceOfPictureTheyCover) {
     }
 }
 
-TEST(GeneratedMedia, NoticeBoardEntriesLieUnderTheLabelsThatCoverThem) {
+TEST(GeneratedMedia, ListEntriesLieUnderTheLabelsThatCoverThem) {
     struct Cell {
         int x, y, w, h; // twips / 15
     };
-    // Label1 .. Label8 and the fast start's Label9 over the time column.
-    const Cell labels[] = {{178, 135, 80, 13}, {178, 146, 77, 11}, {274, 135, 90, 13},
-                           {274, 146, 79, 15}, {366, 135, 30, 24}, {430, 135, 27, 12},
-                           {432, 147, 25, 11}, {461, 135, 28, 11}, {461, 147, 28, 14}};
-    Bmp b = builtin("noticeboard");
-    ASSERT_EQ(b.width, 512);
-    auto covered = [&](int x, int y) {
-        for (const Cell& c : labels)
-            if (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h) return true;
-        return false;
+    struct List {
+        const char* picture; // built in, or in the media folder
+        std::vector<Cell> labels;
+        Cell rows; // the list's painted rows, from its left edge to its right
+        int minInk;
     };
-    // Across the list's first two rows, from its left edge to its right: white but where an
-    // entry is painted, and every entry lies under a label.
-    int ink = 0, stray = 0;
-    for (int y = 134; y < 161; ++y)
-        for (int x = 177; x < 491; ++x)
-            if (!nearWhite(b.at(x, y))) {
-                ++ink;
-                if (!covered(x, y)) ++stray;
-            }
-    EXPECT_GT(ink, 150) << "the two rows are painted";
-    EXPECT_EQ(stray, 0);
+    // The notice board: Label1 .. Label8 and the fast start's Label9 over the time column.
+    // The chat rooms: Label4, label1, Label2 and Label3, which the lesson hides from tick 132.
+    for (const List& l :
+         {List{"noticeboard",
+               {{178, 135, 80, 13},
+                {178, 146, 77, 11},
+                {274, 135, 90, 13},
+                {274, 146, 79, 15},
+                {366, 135, 30, 24},
+                {430, 135, 27, 12},
+                {432, 147, 25, 11},
+                {461, 135, 28, 11},
+                {461, 147, 28, 14}},
+               {177, 134, 314, 27},
+               150},
+          List{"\\res\\menu\\chatare1.bmp",
+               {{165, 135, 63, 12}, {261, 135, 188, 12}, {162, 148, 97, 14}, {261, 148, 188, 16}},
+               {161, 134, 289, 31},
+               300}}) {
+        Bmp b = lessonPicture(l.picture);
+        ASSERT_EQ(b.width, 512) << l.picture;
+        auto covered = [&](int x, int y) {
+            for (const Cell& c : l.labels)
+                if (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h) return true;
+            return false;
+        };
+        // White but where an entry is painted, and every entry lies under a label.
+        int ink = 0, stray = 0;
+        for (int y = l.rows.y; y < l.rows.y + l.rows.h; ++y)
+            for (int x = l.rows.x; x < l.rows.x + l.rows.w; ++x)
+                if (!nearWhite(b.at(x, y))) {
+                    ++ink;
+                    if (!covered(x, y)) ++stray;
+                }
+        EXPECT_GT(ink, l.minInk) << l.picture << ": the two rows are painted";
+        EXPECT_EQ(stray, 0) << l.picture;
+    }
     // Label9 covers both painted times.
+    Bmp b = builtin("noticeboard");
     int times = 0;
     for (int y = 135; y < 159; ++y)
         for (int x = 366; x < 396; ++x)
@@ -606,10 +633,8 @@ TEST(GeneratedMedia, ChatAndOwnLockerPicturesFitTheirImagesAndLieWhiteUnderTheir
          {Place{"LockerRm2", "Label1", 202, 69, 98, 13}, Place{"LockerRm2", "Label2", 316, 69, 52, 14},
           Place{"LockerRm2", "Label3", 203, 82, 97, 14}, Place{"LockerRm2", "Label4", 316, 81, 52, 12},
           Place{"LockerRm2", "Label5", 158, 272, 241, 15}, Place{"LockerRm2", "Label6", 160, 145, 95, 114},
-          Place{"LockerRm2", "Label7", 257, 145, 234, 115}, Place{"chatare1", "Label4", 165, 135, 63, 12},
-          Place{"chatare1", "label1", 261, 135, 188, 12}, Place{"chatare1", "Label2", 162, 148, 97, 14},
-          Place{"chatare1", "Label3", 261, 148, 188, 16}}) {
-        const Bmp& b = std::string(p.picture) == "chatare1" ? *chatRooms : room;
+          Place{"LockerRm2", "Label7", 257, 145, 234, 115}}) {
+        const Bmp& b = room;
         int dark = 0;
         for (int y = p.y; y < p.y + p.h; ++y)
             for (int x = p.x; x < p.x + p.w; ++x)
@@ -820,4 +845,125 @@ TEST(GeneratedMedia, BoardLessonPicturesFitTheirImages) {
             EXPECT_LE(channelGap(b->at(x, y), under.at(p.x + x, p.y + y)), gap)
                 << p.file << " corner " << x << "," << y;
     }
+}
+
+namespace {
+int brightest(std::uint32_t c) {
+    return std::max({int((c >> 16) & 255), int((c >> 8) & 255), int(c & 255)});
+}
+
+// The share of a stretch's energy that lies at `freq` (1 for a pure tone at that pitch).
+double toneShare(const std::vector<float>& s, std::size_t from, std::size_t n, double freq, int rate) {
+    const double k = 2 * std::cos(2 * 3.14159265358979 * freq / rate);
+    double s1 = 0, s2 = 0, energy = 0;
+    for (std::size_t i = from; i < from + n; ++i) {
+        const double s0 = s[i] + k * s1 - s2;
+        s2 = s1, s1 = s0;
+        energy += double(s[i]) * s[i];
+    }
+    return energy > 1e-9 ? 2 * (s1 * s1 + s2 * s2 - k * s1 * s2) / (double(n) * energy) : 0.0;
+}
+} // namespace
+
+TEST(GeneratedMedia, PageTitlesLieInsideTheSphere) {
+    // Outside the sphere (centre 320, 248, radius 222) a page shows the darkened main menu, no
+    // channel above 115; the gold letters of the title are far brighter.
+    for (const char* name :
+         {"costs1", "whatsorvanta1", "wheregetorvanta", "installscrnsaver", "gameslist", "jargon"}) {
+        Bmp b = builtin(name);
+        ASSERT_EQ(b.width, 640) << name;
+        int outside = 0, title = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const double d = std::hypot(x + 0.5 - 320, y + 0.5 - 248);
+                if (brightest(b.at(x, y)) <= 130) continue;
+                if (d > 223) ++outside;
+                if (d < 219 && y < 80) ++title;
+            }
+        EXPECT_EQ(outside, 0) << name << ": title pixels past the sphere's rim";
+        EXPECT_GT(title, 1000) << name << ": the title is painted";
+    }
+}
+
+TEST(GeneratedMedia, LockerRoomPromptStartsOnTheDarkDisc) {
+    // The white prompt over the message box: the ground just left of its first letter is dark.
+    for (const char* file : {"\\res\\menu\\locker21.bmp", "\\res\\menu\\locker1.bmp"}) {
+        auto b = loadBmp(file);
+        ASSERT_TRUE(b && b->width == 512) << file;
+        int first = -1;
+        for (int x = 140; x < 260 && first < 0; ++x)
+            for (int y = 258; y < 272; ++y)
+                if (nearWhite(b->at(x, y))) first = x;
+        ASSERT_GT(first, 150) << file;
+        int light = 0;
+        for (int y = 258; y < 272; ++y)
+            for (int x : {first - 3, first - 2})
+                if (luma(b->at(x, y)) > 100) ++light;
+        EXPECT_EQ(light, 0) << file << ": the prompt starts at x " << first << " on light ground";
+    }
+}
+
+TEST(GeneratedMedia, EveryClientScreenShowsOneServerDate) {
+    // The date part of the status panel's server-time box (the time before it differs).
+    Bmp welcome = builtin("welcome");
+    ASSERT_EQ(welcome.width, 512);
+    for (const char* picture :
+         {"yourdet", "News", "noticeboard", "LockerRm2", "lockerRm3", "\\res\\menu\\newprop1.bmp",
+          "\\res\\menu\\locker1.bmp", "\\res\\menu\\chatare1.bmp", "\\res\\menu\\notice11.bmp"}) {
+        Bmp b = lessonPicture(picture);
+        ASSERT_EQ(b.width, 512) << picture;
+        int differing = 0;
+        for (int y = 17; y < 30; ++y)
+            for (int x = 100; x < 140; ++x)
+                if (channelGap(b.at(x, y), welcome.at(x, y)) > 40) ++differing;
+        EXPECT_EQ(differing, 0) << picture;
+    }
+}
+
+TEST(GeneratedMedia, QuitButtonIsTheQDiscOnBothMenusAndWhenLit) {
+    struct Button {
+        const char* picture; // built in, or in the media folder
+        int x, y;            // its top-left corner there
+    };
+    double plainLuma = 0, litLuma = 0;
+    for (const Button& q : {Button{"mainmenu", 307, 429}, Button{"TutorialMenu", 597, 435},
+                            Button{"\\res\\buts\\quitact.bmp", 0, 0}}) {
+        Bmp b = lessonPicture(q.picture);
+        ASSERT_GE(b.width, q.x + 37) << q.picture;
+        // Inside the ring: a purple disc with a white letter on it.
+        int disc = 0, purple = 0, white = 0, sum = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 37; ++x) {
+                if (std::hypot(x + 0.5 - 19.5, y + 0.5 - 20) > 11) continue;
+                const std::uint32_t c = b.at(q.x + x, q.y + y);
+                const int r = int(c >> 16 & 255), g = int(c >> 8 & 255), bl = int(c & 255);
+                ++disc, sum += luma(c);
+                if (std::min({r, g, bl}) > 215)
+                    ++white;
+                else if (bl > r + 20 && bl > g + 40)
+                    ++purple;
+            }
+        EXPECT_GT(purple, disc * 7 / 10) << q.picture;
+        EXPECT_GT(white, disc / 10) << q.picture << ": the Q";
+        (q.x ? plainLuma : litLuma) = double(sum) / disc;
+    }
+    EXPECT_GT(litLuma, plainLuma + 20) << "the lit disc is brighter";
+}
+
+TEST(GeneratedMedia, DialInSoundDialsAndConnectsBeforeItsScreenCloses) {
+    auto p = resolve("\\res\\speech\\dialin.wav");
+    ASSERT_TRUE(p);
+    auto w = loadWav(*p);
+    ASSERT_TRUE(w && !w->first.empty());
+    // Started by the load, closed with the screen at tick 20 of 250 ms.
+    EXPECT_LE(w->seconds, 19 * 0.25);
+    // The line's answer tone: 0.4 s or more of tenths of a second whose energy lies at 2100 Hz,
+    // which no stretch of speech has.
+    const std::size_t n = std::size_t(w->rate / 10);
+    int run = 0, longest = 0;
+    for (std::size_t at = 0; at + n <= w->first.size(); at += n) {
+        run = toneShare(w->first, at, n, 2100, w->rate) > 0.6 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GE(longest, 4);
 }
