@@ -1,5 +1,6 @@
 // A picture file that cannot be loaded leaves its holder empty, says so in one line on
-// standard error, and the screen that shows it shows nothing in its place and goes on.
+// standard error however often it is read, and the screen that shows it shows nothing in
+// its place and goes on.
 
 #include "shell/ShellFixture.h"
 
@@ -48,15 +49,19 @@ protected:
     WithoutLitQuitButton() : ShellTest({"res/buts/quitact.bmp"}) {}
 };
 
-TEST_F(WithoutLitQuitButton, EveryMoveOverTheQuitButtonSaysSoOnce) {
+TEST_F(WithoutLitQuitButton, MovesOverTheQuitButtonSaySoInOneLineWithTheRealPath) {
     openMenu();
     ::testing::internal::CaptureStderr();
-    h.moveTo(hotSpot(7));
-    h.run(1);
     platform::Point p = Harness::centre(hotSpot(7));
-    h.move(p.x + 1, p.y);
-    h.run(1);
-    EXPECT_EQ(pictureErrors(::testing::internal::GetCapturedStderr()).size(), 2u);
+    for (int move = 0; move < 40; ++move) {
+        h.move(p.x + move % 5, p.y);
+        h.run(1);
+        moveToBackground();
+    }
+    std::vector<std::string> errors = pictureErrors(::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(h.folder() + "/res/buts/quitact.bmp"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find('\\'), std::string::npos) << errors[0];
     EXPECT_FALSE(hotSpot(7).picture());
     EXPECT_TRUE(menu().Visible());
 }
@@ -74,7 +79,8 @@ TEST_F(WithoutTitleFrame, TheGamesPageShowsNothingForThatFrameAtEveryOpening) {
         games.FrameIndex = 0;
         ::testing::internal::CaptureStderr();
         clickHotSpot(5);
-        EXPECT_EQ(pictureErrors(::testing::internal::GetCapturedStderr()).size(), 1u);
+        // Said at the first opening only.
+        EXPECT_EQ(pictureErrors(::testing::internal::GetCapturedStderr()).size(), opening == 1 ? 1u : 0u);
         ASSERT_TRUE(games.loaded());
         h.run(100);
         EXPECT_EQ(games.FrameIndex, 2);
