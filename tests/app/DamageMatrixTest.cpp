@@ -226,8 +226,13 @@ TEST_P(DamageMatrix, TheWalkEndsNormallyAndSaysSoOnce) {
     const platform::Millis limit = intactWalkLength();
     ProgramFolder folder;
     spoil(folder, c);
-    Harness h(HarnessOptions{{1024, 768}, folder.path()});
-    EXPECT_EXIT(walkAndQuit(h), ::testing::ExitedWithCode(0),
+    // Everything of the guide lives in the child that the death test forks.
+    EXPECT_EXIT(
+        {
+            Harness h(HarnessOptions{{1024, 768}, folder.path()});
+            walkAndQuit(h);
+        },
+        ::testing::ExitedWithCode(0),
                 ::testing::Matcher<const std::string&>(new SaysItOnce(c, limit)));
 }
 
