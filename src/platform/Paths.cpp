@@ -101,7 +101,7 @@ std::string reportSubject(std::string_view windowsPath) {
 bool checkMediaFolder(const std::string& programFolder, Report& report) {
     const std::string folder = programFolder + "/res";
     std::error_code ec;
-    if (resolvePath(folder) && fs::is_directory(*resolvePath(folder), ec)) return true;
+    if (auto found = resolvePath(folder); found && fs::is_directory(*found, ec)) return true;
     const std::string real = realPath(folder);
     report.once(toLower(real), "the media folder " + real + " is missing: no pictures, sounds or video");
     report.leaveOut(toLower(real) + "/");

@@ -129,8 +129,9 @@ constexpr const char* kWalkLine = "walk: ";
     std::string stuck;
     for (const std::string& s : r.stuck)
         stuck += s + ";";
-    std::fprintf(stderr, "%sat %lld menu %d boxes %zu stuck [%s]\n", kWalkLine, static_cast<long long>(h.now()),
-                 r.mainMenuAtEnd ? 1 : 0, h.backend.messages().size(), stuck.c_str());
+    std::fprintf(stderr, "%sat %lld menu %d boxes %zu stuck [%s]\n", kWalkLine,
+                 static_cast<long long>(h.now()), r.mainMenuAtEnd ? 1 : 0, h.backend.messages().size(),
+                 stuck.c_str());
     testing_support::quitFromMainMenu(h);
     h.run(600'000);
     std::fprintf(stderr, "the quit did not end the program\n");
@@ -152,8 +153,8 @@ Walk walkOf(const std::string& err) {
     int menu = 0;
     std::size_t boxes = 0;
     char stuck[512] = {};
-    if (std::sscanf(err.c_str() + p + std::strlen(kWalkLine), "at %lld menu %d boxes %zu stuck [%511[^]]", &at,
-                    &menu, &boxes, stuck) >= 3) {
+    if (std::sscanf(err.c_str() + p + std::strlen(kWalkLine), "at %lld menu %d boxes %zu stuck [%511[^]]",
+                    &at, &menu, &boxes, stuck) >= 3) {
         w.at = at;
         w.menu = menu == 1;
         w.boxes = boxes;
@@ -194,7 +195,8 @@ public:
         if (w.at > limit_) why << "the walk took " << w.at << " ms, the intact one " << limit_ << " ms; ";
         if (!w.menu) why << "the main menu was not on top at the end; ";
         if (!w.stuck.empty()) why << "stuck: " << w.stuck << "; ";
-        if (err.find("process ended with status 0") == std::string::npos) why << "the credits did not end it; ";
+        if (err.find("process ended with status 0") == std::string::npos)
+            why << "the credits did not end it; ";
 
         const std::vector<std::string> lines = reportLines(err);
         const std::string name = platform::toLower(c_.file);
@@ -232,8 +234,7 @@ TEST_P(DamageMatrix, TheWalkEndsNormallyAndSaysSoOnce) {
             Harness h(HarnessOptions{{1024, 768}, folder.path()});
             walkAndQuit(h);
         },
-        ::testing::ExitedWithCode(0),
-                ::testing::Matcher<const std::string&>(new SaysItOnce(c, limit)));
+        ::testing::ExitedWithCode(0), ::testing::Matcher<const std::string&>(new SaysItOnce(c, limit)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Quarter, DamageMatrix, ::testing::ValuesIn(cases(true)), caseName);

@@ -64,7 +64,8 @@ TEST(MediaFolder, AProgramFolderWithAQuoteInItsNameWorksLikeAnyOther) {
         for (const auto& c : h.commands) {
             if (c.text.find("x-quote \"\"folder") == std::string::npos) continue;
             ++quoted;
-            EXPECT_TRUE(c.result == 0 || c.result == platform::mcierr::AliasInUse) << c.result << " " << c.text;
+            EXPECT_TRUE(c.result == 0 || c.result == platform::mcierr::AliasInUse)
+                << c.result << " " << c.text;
         }
         EXPECT_GT(quoted, 50u);
     }
@@ -99,7 +100,7 @@ TEST(MediaFolder, AMissingMediaFolderIsOneLineForTheWholeRun) {
     }
     const std::vector<std::string> lines = reportLines(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "orvanta: the media folder " + folder.path() +
-                            "/res is missing: no pictures, sounds or video");
+    EXPECT_EQ(lines[0],
+              "orvanta: the media folder " + folder.path() + "/res is missing: no pictures, sounds or video");
     EXPECT_GT(boxes, 0u); // the clicks still show their box
 }

@@ -10,7 +10,7 @@
 namespace testing_support {
 
 struct TourResult {
-    bool mainMenuAtEnd = false;   // the main menu is shown and on top when the walk is over
+    bool mainMenuAtEnd = false;     // the main menu is shown and on top when the walk is over
     std::vector<std::string> stuck; // the steps that did not come back in time
 };
 

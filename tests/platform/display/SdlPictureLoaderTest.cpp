@@ -160,10 +160,10 @@ Bytes bitmapHeader(std::uint32_t w, std::uint32_t h) {
 
 TEST_F(SdlPictures, OnlyBitmapsOfAtMost4096PixelsASideLoad) {
     // A tiny picture of another format, whose own header claims 14657 x 33023 pixels.
-    Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 0x41, 0x39, 0xFF, 0x80, 0, 0, 0,
-                 ',', 0, 0, 0, 0, 0x41, 0x39, 0xFF, 0x80, 0, 2, 2, 0x4C, 0x01, 0, ';'};
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                 0, 0, 0x39, 0x41, 0, 0, 0x80, 0xFF, 8, 2, 0, 0, 0};
+    Bytes gif = {'G', 'I', 'F', '8',  '9',  'a',  0x41, 0x39, 0xFF, 0x80, 0,    0,    0, ',', 0,
+                 0,   0,   0,   0x41, 0x39, 0xFF, 0x80, 0,    2,    2,    0x4C, 0x01, 0, ';'};
+    Bytes png = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1A, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                 'R',  0,   0,   0x39, 0x41, 0,    0,    0x80, 0xFF, 8, 2, 0,  0,   0};
     write("costs3.bmp", gif);
     write("costs4.bmp", png);
     write("huge.bmp", bitmapHeader(14657, 33023));
@@ -175,11 +175,8 @@ TEST_F(SdlPictures, OnlyBitmapsOfAtMost4096PixelsASideLoad) {
         const char* reason;
     };
     const Case refused[] = {
-        {"costs3.bmp", "not a BMP"},
-        {"costs4.bmp", "not a BMP"},
-        {"huge.bmp", "14657 x 33023"},
-        {"wide.bmp", "4097 x 1"},
-        {"tall.bmp", "1 x 4097"},
+        {"costs3.bmp", "not a BMP"}, {"costs4.bmp", "not a BMP"}, {"huge.bmp", "14657 x 33023"},
+        {"wide.bmp", "4097 x 1"},    {"tall.bmp", "1 x 4097"},
     };
     for (const Case& c : refused) {
         std::string error;

@@ -1,5 +1,5 @@
-#include "media/Media.h"
 #include "platform/mci/MciCommandParser.h"
+#include "media/Media.h"
 #include "platform/mci/MediaControl.h"
 
 #include <gtest/gtest.h>

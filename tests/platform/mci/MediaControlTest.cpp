@@ -3,8 +3,8 @@
 #include "media/Media.h"
 #include "platform/Display.h"
 #include "platform/EventLoop.h"
-#include "platform/Timer.h"
 #include "platform/Report.h"
+#include "platform/Timer.h"
 #include "platform/mci/MediaControl.h"
 #include "platform/testing/HeadlessBackend.h"
 #include "platform/testing/SilentAudio.h"
@@ -283,18 +283,25 @@ TEST_F(MediaControlTest, BadFilesAndUnknownTypesFailCleanly) {
         {"no such folder", {open("\\res\\nowhere\\x.wav", "f")}, mcierr::FileNotFound, 1, 0},
         {"a folder as the file", {open("\\res\\wav", "f")}, mcierr::UnknownFileType, 1, 0},
         {"data cut short", {open("\\res\\wav\\short.wav", "f")}, mcierr::Ok, 0, 0},
-        {"a folder with a quote, quoted", {"open " + quotedPath + " alias f", "play f from 0 wait"}, mcierr::Ok, 0,
+        {"a folder with a quote, quoted",
+         {"open " + quotedPath + " alias f", "play f from 0 wait"},
+         mcierr::Ok,
+         0,
          400},
         {"a folder with a quote, played by its path", {"play " + quotedPath + " wait"}, mcierr::Ok, 0, 400},
         {"a path whose quote was not doubled, sent three times",
          {"open " + rawPath + " alias f", "open " + rawPath + " alias f", "open " + rawPath + " alias f"},
-         mcierr::BadSyntax, 1, 0},
+         mcierr::BadSyntax,
+         1,
+         0},
         {"a missing file opened 36 times",
          std::vector<std::string>(36, "play " + folder.quoted("\\res\\wav\\slicclik.wav") + " wait"),
          mcierr::FileNotFound, 1, 0},
         {"a destination beyond 16 bits",
          {open("\\res\\wav\\start.wav", "f"), "put f destination at 2147483600 -2147483600 2147483647 100"},
-         mcierr::OutOfRange, 0, 0},
+         mcierr::OutOfRange,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,8 +314,9 @@ TEST_F(MediaControlTest, BadFilesAndUnknownTypesFailCleanly) {
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(last, c.code);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.lines) << err;
-        if (err.find("media command") == std::string::npos) // that line quotes the command as sent
+        if (err.find("media command") == std::string::npos) {    // that line quotes the command as sent
             EXPECT_EQ(err.find('\\'), std::string::npos) << err; // real paths, '/' only
+        }
         EXPECT_LE(clock.now() - before, c.limit);
     }
 
@@ -368,10 +376,10 @@ TEST(MediaControlExecute, WithoutADisplayTheFailureIsOneLineOnStandardError) {
 }
 
 TEST(MciErrorText, EveryCodeHasItsOwnText) {
-    const std::uint32_t codes[] = {mcierr::OutOfRange,      mcierr::UnknownCommand, mcierr::BadSyntax,    mcierr::NoSuchDevice,
-                                   mcierr::AliasInUse,      mcierr::FileNotFound, mcierr::CannotReadFile,
-                                   mcierr::UnknownFileType, mcierr::BadArgument,  mcierr::ReplyTooLong,
-                                   mcierr::NoWindow,        mcierr::Unsupported};
+    const std::uint32_t codes[] = {mcierr::OutOfRange,     mcierr::UnknownCommand,  mcierr::BadSyntax,
+                                   mcierr::NoSuchDevice,   mcierr::AliasInUse,      mcierr::FileNotFound,
+                                   mcierr::CannotReadFile, mcierr::UnknownFileType, mcierr::BadArgument,
+                                   mcierr::ReplyTooLong,   mcierr::NoWindow,        mcierr::Unsupported};
     std::set<std::string> texts;
     for (auto c : codes)
         texts.insert(mciErrorText(c));
