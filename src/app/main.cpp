@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/EventLoop.h"
+#include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/Report.h"
 #include "platform/audio/MixerAudio.h"
@@ -32,6 +33,7 @@ int main() {
         return 1;
     }
     platform::Report report(std::cerr);
+    platform::checkMediaFolder(process.programFolder(), report);
     platform::RealClock clock;
     platform::EventLoop loop(clock);
     platform::Display display(*backend, *font, loop);

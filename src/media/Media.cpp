@@ -1,12 +1,13 @@
 #include "media/Media.h"
 
+#include "platform/Paths.h"
 #include "platform/PictureLoader.h"
 #include "platform/Process.h"
+#include "platform/Report.h"
 #include "platform/mci/MediaControl.h"
 
 #include <charconv>
 #include <cstring>
-#include <iostream>
 
 namespace media {
 
@@ -26,18 +27,26 @@ std::string resPath(const platform::Process& process, std::string_view literal) 
 }
 
 std::string quoted(std::string_view path) {
-    return "\"" + std::string(path) + "\"";
+    std::string out = "\"";
+    for (char c : path) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
 }
 
 void playClick(platform::MediaControl& mci, const platform::Process& process, std::string_view verb) {
-    mci.execute(std::string(verb) + quoted(resPath(process, "\\res\\wav\\slicclik.wav")) + " wait");
+    mci.execute(std::string(verb) + media::quoted(resPath(process, "\\res\\wav\\slicclik.wav")) + " wait");
 }
 
-platform::Picture loadPicture(platform::PictureLoader& loader, std::string_view path) {
+platform::Picture loadPicture(platform::PictureLoader& loader, std::string_view path,
+                              platform::Report* report) {
     if (path.empty()) return nullptr;
     std::string error;
     platform::Picture p = loader.load(path, &error);
-    if (!p) std::cerr << "orvanta: cannot load picture " << path << ": " << error << "\n";
+    if (!p)
+        platform::reportOnce(report, platform::reportSubject(path),
+                             "cannot load picture " + platform::realPath(path) + ": " + error);
     return p;
 }
 

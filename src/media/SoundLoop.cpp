@@ -5,7 +5,7 @@
 namespace media {
 
 std::string SoundLoop::openCommand(const platform::Process& process) const {
-    return "Open " + quoted(resPath(process, fileLiteral)) + " alias " + alias;
+    return "Open " + media::quoted(resPath(process, fileLiteral)) + " alias " + alias;
 }
 
 void SoundLoop::tick(platform::MediaControl& mci, MediaFields& fields,

@@ -106,7 +106,7 @@ std::string Form::ResPath(std::string_view literal) const {
 }
 
 platform::Picture Form::LoadPicture(std::string_view path) {
-    return media::loadPicture(sys_.pictures, path);
+    return media::loadPicture(sys_.pictures, path, sys_.mci.report());
 }
 
 platform::Picture Form::BuiltinPicture(std::string_view name) {

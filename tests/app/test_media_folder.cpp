@@ -1,17 +1,34 @@
 // Every screen that exists, run against the generated media folder, finds every file it
-// names: no line about a missing or unreadable picture or sound.
+// names: no line about a missing or unreadable picture or sound. A program folder whose
+// name holds a quote works the same; a missing file says so once however often it is
+// used, and a missing media folder says so once for all its files.
 
 #include "support/Harness.h"
+#include "support/ProgramFolder.h"
+#include "support/Tour.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using testing_support::Harness;
+using testing_support::HarnessOptions;
+using testing_support::ProgramFolder;
 
 namespace {
 
-void clickOn(Harness& h, const platform::Control& c, platform::Millis after) {
-    h.clickOn(c);
-    h.run(after);
+std::vector<std::string> reportLines(const std::string& err) {
+    std::vector<std::string> out;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("orvanta: ")) out.push_back(line);
+    return out;
+}
+
+bool played(const Harness& h, std::string_view file) {
+    for (const auto& e : h.audio.log)
+        if (e.what == "play" && e.file == file) return true;
+    return false;
 }
 
 } // namespace
@@ -20,56 +37,70 @@ TEST(MediaFolder, EveryScreenFindsEveryFileItNames) {
     ::testing::internal::CaptureStderr();
     {
         Harness h;
-        h.startUp();
-        auto& s = *h.screens;
-        auto& menu = s.mainmenu.ui();
-        // Every roll-over, including the lit quit button.
-        for (int n = 1; n <= 10; ++n) {
-            h.moveTo(menu.image(n));
-            h.run(120);
-        }
-        h.move(h.pixelRect(s.mainmenu).x + 3, h.pixelRect(s.mainmenu).y + 470);
-        h.run(60);
-
-        // Each page, and back; the jargon page's tabs on the way.
-        for (int n : {1, 2, 3, 4, 5, 6}) {
-            clickOn(h, menu.image(n), 600);
-            if (n == 6) {
-                for (auto* c : s.jargon.ui().picture1.children())
-                    clickOn(h, *c, 200);
-                if (s.jargon.loaded()) s.jargon.Unload();
-            }
-            for (ui::Form* page :
-                 std::initializer_list<ui::Form*>{&s.costs1, &s.wheregetorvanta, &s.installscrnsaver,
-                                                  &s.whatsorvanta1, &s.gameslist, &s.jargon})
-                if (page->loaded()) page->Unload();
-            h.run(200);
-        }
-
-        // The tutorial: every button's roll-over, the set-up lesson, the fast start, the quit.
-        clickOn(h, menu.image(8), 400);
-        auto& tm = s.TutorialMenu.ui();
-        for (int n = 1; n <= 14; ++n) {
-            h.moveTo(tm.button(n));
-            h.run(30);
-        }
-        h.moveTo(tm.quitbut);
-        h.run(30);
-        clickOn(h, tm.button(2), 100);
-        h.run(40'000);
-        clickOn(h, tm.button(1), 100);
-        h.run(40'000);
-        for (int n : {7, 8, 9}) { // choosing a proposal, the locker room, the proposal
-            clickOn(h, tm.button(n), 100);
-            h.run(50'000);
-        }
-        // The friends, news and help lessons.
-        for (int n : {12, 13, 14})
-            clickOn(h, tm.button(n), 30'000);
-        clickOn(h, tm.quitbut, 500);
+        auto walk = testing_support::tourEverything(h);
+        EXPECT_TRUE(walk.mainMenuAtEnd);
+        EXPECT_TRUE(walk.stuck.empty()) << walk.stuck.front();
     }
     std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.find("not found"), std::string::npos) << err;
-    EXPECT_EQ(err.find("cannot"), std::string::npos) << err;
-    EXPECT_EQ(err.find("no picture"), std::string::npos) << err;
+    EXPECT_EQ(reportLines(err), std::vector<std::string>{}) << err;
+}
+
+TEST(MediaFolder, AProgramFolderWithAQuoteInItsNameWorksLikeAnyOther) {
+    ProgramFolder folder("x-quote \"folder");
+    ::testing::internal::CaptureStderr();
+    {
+        Harness h(HarnessOptions{{1024, 768}, folder.path()});
+        auto walk = testing_support::tourEverything(h);
+        EXPECT_TRUE(walk.stuck.empty()) << walk.stuck.front();
+        EXPECT_EQ(h.commands[0].result, 0u) << h.commands[0].text; // the intro video opens
+        EXPECT_TRUE(played(h, "swg.wav"));
+        EXPECT_TRUE(played(h, "start.wav"));
+        EXPECT_TRUE(played(h, "slicclik.wav"));
+        EXPECT_NE(h.screens->mainmenu.CostsPics.frames[1], nullptr);
+        EXPECT_TRUE(h.backend.messages().empty());
+        // Every command that names a file, the lessons' speech among them, found it (an open
+        // under a name still held fails in any folder).
+        std::size_t quoted = 0;
+        for (const auto& c : h.commands) {
+            if (c.text.find("x-quote \"\"folder") == std::string::npos) continue;
+            ++quoted;
+            EXPECT_TRUE(c.result == 0 || c.result == platform::mcierr::AliasInUse)
+                << c.result << " " << c.text;
+        }
+        EXPECT_GT(quoted, 50u);
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reportLines(err), std::vector<std::string>{}) << err;
+}
+
+TEST(MediaFolder, AMissingClickSoundShowsItsBoxAtEveryClickAndOneLine) {
+    ProgramFolder folder;
+    folder.remove("res/wav/slicclik.wav");
+    Harness h(HarnessOptions{{1024, 768}, folder.path()});
+    ::testing::internal::CaptureStderr();
+    for (int click = 0; click < 36; ++click)
+        h.screens->initial.PlayClick();
+    const std::vector<std::string> lines = reportLines(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(h.backend.messages().size(), 36u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "orvanta: media file not found: " + folder.path() + "/res/wav/slicclik.wav");
+}
+
+TEST(MediaFolder, AMissingMediaFolderIsOneLineForTheWholeRun) {
+    ProgramFolder folder;
+    std::filesystem::remove_all(std::filesystem::path(folder.path()) / "res");
+    ::testing::internal::CaptureStderr();
+    std::size_t boxes = 0;
+    {
+        Harness h(HarnessOptions{{1024, 768}, folder.path()});
+        auto walk = testing_support::tourEverything(h);
+        EXPECT_TRUE(walk.mainMenuAtEnd);
+        EXPECT_TRUE(walk.stuck.empty()) << walk.stuck.front();
+        boxes = h.backend.messages().size();
+    }
+    const std::vector<std::string> lines = reportLines(::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "orvanta: the media folder " + folder.path() + "/res is missing: no pictures, sounds or video");
+    EXPECT_GT(boxes, 0u); // the clicks still show their box
 }

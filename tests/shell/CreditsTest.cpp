@@ -126,7 +126,7 @@ TEST_F(WithoutApplause, TheProgramEndsRightAfterTheCreditsAreShown) {
         },
         ::testing::ExitedWithCode(0),
         quitSequence(h, "for 0",
-                     h.withFolder("orvanta: media file not found: {F}\\res\\wav\\credwav.wav\n")));
+                     h.withFolder("orvanta: media file not found: {F}/res/wav/credwav.wav\n")));
 }
 
 TEST_F(ShellTest, CreditsStandCentredAloneOnTheBackdropDuringTheApplause) {

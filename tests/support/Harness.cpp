@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "platform/Paths.h"
 #include "platform/Window.h"
 
 #include <stdexcept>
@@ -21,7 +22,7 @@ std::string Harness::buildFolder() {
 
 Harness::Harness(HarnessOptions options)
     : backend(options.display), font(makeFont()), display(backend, *font, loop),
-      mci(platform::MciServices{loop, audio, &video, &display}),
+      mci(platform::MciServices{loop, audio, &video, &display, &report}),
       process(options.programFolder.empty() ? buildFolder() : options.programFolder), sys{clock,    loop,
                                                                                           display,  mci,
                                                                                           pictures, process},
@@ -29,6 +30,7 @@ Harness::Harness(HarnessOptions options)
     mci.observer = [this](std::string_view text, std::string_view reply, std::uint32_t result) {
         commands.push_back({clock.now(), std::string(text), std::string(reply), result});
     };
+    platform::checkMediaFolder(folder_, report);
     screens = std::make_unique<app::Screens>(sys);
 }
 

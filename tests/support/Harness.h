@@ -3,10 +3,12 @@
 // silent sounds with the lengths of the generated files, every media command recorded in
 // order with its reply, and pixel readback of the composed display. The program folder is
 // the build folder, with the generated res/ beside the binary, unless a test gives another.
+// Lines about files go to standard error through one Report, as in the guide.
 
 #include "app/Screens.h"
 #include "platform/Display.h"
 #include "platform/EventLoop.h"
+#include "platform/Report.h"
 #include "platform/mci/MediaControl.h"
 #include "platform/sdl/SdlPictureLoader.h"
 #include "platform/sdl/SdlTextRenderer.h"
@@ -15,6 +17,7 @@
 #include "platform/testing/SilentAudio.h"
 #include "platform/video/FfmpegVideo.h"
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +78,7 @@ public:
     std::unique_ptr<platform::SdlTextRenderer> font;
     platform::Display display;
     platform::testing::SilentAudio audio{clock};
+    platform::Report report{std::cerr};
     platform::FfmpegVideo video;
     platform::MediaControl mci;
     platform::SdlPictureLoader pictures;

@@ -29,11 +29,20 @@ bool tokenize(std::string_view s, std::vector<Token>& out) {
         }
         Token t;
         if (s[i] == '"') {
-            std::size_t close = s.find('"', i + 1);
-            if (close == std::string_view::npos) return false;
-            t.text = std::string(s.substr(i + 1, close - i - 1));
+            // A doubled quote inside the quotes stands for one quote of the element.
             t.quoted = true;
-            i = close + 1;
+            for (++i;; ++i) {
+                if (i >= s.size()) return false;
+                if (s[i] != '"') {
+                    t.text.push_back(s[i]);
+                } else if (i + 1 < s.size() && s[i + 1] == '"') {
+                    t.text.push_back('"');
+                    ++i;
+                } else {
+                    break;
+                }
+            }
+            ++i;
             if (i < s.size() && !isBlank(s[i])) return false;
         } else {
             std::size_t end = i;
@@ -54,6 +63,20 @@ template <typename T> std::optional<T> number(const Token& t, bool allowNegative
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
     return n;
+}
+
+// The coordinates and sizes of a rectangle: the toolkit's values are 16-bit, so sums of
+// two of them stay far inside an int.
+std::uint32_t coordinate(const Token& t, bool allowNegative, int& out) {
+    std::string_view v = t.text;
+    if (v.empty() || t.quoted || (v.front() == '-' && !allowNegative)) return mcierr::BadArgument;
+    long long n = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (end != v.data() + v.size()) return mcierr::BadArgument;
+    if (ec == std::errc::result_out_of_range || n < -32768 || n > 32767) return mcierr::OutOfRange;
+    if (ec != std::errc()) return mcierr::BadArgument;
+    out = static_cast<int>(n);
+    return mcierr::Ok;
 }
 
 class Reader {
@@ -140,9 +163,7 @@ std::uint32_t MciCommandParser::parse(std::string_view text, MciCommand& out) {
             for (int i = 0; i < 4; ++i) {
                 const Token* n = value();
                 if (!n) return mcierr::BadSyntax;
-                auto x = number<int>(*n, i < 2);
-                if (!x) return mcierr::BadArgument;
-                v[i] = *x;
+                if (auto e = coordinate(*n, i < 2, v[i])) return e;
             }
             c.at = Rect{v[0], v[1], v[2], v[3]};
         } else {

@@ -1,7 +1,8 @@
 #pragma once
 // Takes a media command text apart: the verb, the device name or file element (a quoted
-// element may hold blanks and keywords), then the flags and values that verb allows.
-// Keywords compare without regard to case. It checks the form only; whether the device
+// element may hold blanks, keywords and quotes, each quote written twice), then the flags
+// and values that verb allows. Keywords compare without regard to case; a rectangle's
+// numbers must fit the toolkit's 16 bits. It checks the form only; whether the device
 // exists or can do the command is the media interface's business.
 
 #include "platform/Clock.h"
@@ -18,7 +19,7 @@ enum class MciVerb { Open, Close, Play, Stop, Status, Window, Where, Put };
 
 struct MciCommand {
     MciVerb verb = MciVerb::Open;
-    std::string target; // as written, without its quotes
+    std::string target; // without its quotes, a doubled quote read as one
     bool quoted = false;
     bool wait = false;
     // open

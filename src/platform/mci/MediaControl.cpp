@@ -2,6 +2,7 @@
 
 #include "platform/Display.h"
 #include "platform/Paths.h"
+#include "platform/Report.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/mci/MciCommandParser.h"
 #include "platform/mci/MciDevice.h"
@@ -30,7 +31,9 @@ std::string mciErrorText(std::uint32_t code) {
     case mcierr::Unsupported:
         return "The media device cannot carry out this command.";
     case mcierr::BadArgument:
-        return "A number in the media command is missing, malformed or out of range.";
+        return "A number in the media command is missing or malformed.";
+    case mcierr::OutOfRange:
+        return "A number in the media command is out of range.";
     case mcierr::FileNotFound:
         return "The media file cannot be found.";
     case mcierr::CannotReadFile:
@@ -72,21 +75,22 @@ bool looksLikeFile(const MciCommand& c) {
 
 std::uint32_t openDevice(const MciServices& s, const std::string& element, const std::string& type,
                          std::unique_ptr<MediaControl::Device>& out) {
+    const std::string subject = reportSubject(element);
     const Kind kind = kindOf(element, type);
     if (kind == Kind::Unknown || (kind == Kind::Video && !s.video)) {
-        std::cerr << "orvanta: no media device for " << element << "\n";
+        reportOnce(s.report, subject, "no media device for " + realPath(element));
         return mcierr::UnknownFileType;
     }
     auto path = resolvePath(element);
     if (!path || std::filesystem::is_directory(*path)) {
-        std::cerr << "orvanta: media file not found: " << element << "\n";
+        reportOnce(s.report, subject, "media file not found: " + realPath(element));
         return mcierr::FileNotFound;
     }
     std::string error;
     if (kind == Kind::Wave) {
         auto sound = s.audio.load(*path, &error);
         if (!sound) {
-            std::cerr << "orvanta: cannot play " << path->string() << ": " << error << "\n";
+            reportOnce(s.report, subject, "cannot play " + realPath(element) + ": " + error);
             return mcierr::CannotReadFile;
         }
         out = std::make_unique<WaveDevice>(s.loop, s.audio, *sound);
@@ -94,7 +98,7 @@ std::uint32_t openDevice(const MciServices& s, const std::string& element, const
     }
     auto clip = s.video->open(*path, &error);
     if (!clip) {
-        std::cerr << "orvanta: cannot play " << path->string() << ": " << error << "\n";
+        reportOnce(s.report, subject, "cannot play " + realPath(element) + ": " + error);
         return mcierr::CannotReadFile;
     }
     out = std::make_unique<VideoDevice>(s.loop, s.audio, s.display, std::move(clip));
@@ -110,7 +114,14 @@ MediaControl::~MediaControl() = default;
 std::uint32_t MediaControl::run(std::string_view text, std::string& reply) {
     reply.clear();
     MciCommand c;
-    if (auto e = MciCommandParser::parse(text, c)) return e;
+    if (auto e = MciCommandParser::parse(text, c)) {
+        // A command that names a file in quotes was built by the program; when the file's
+        // path is what breaks it, nothing else would tell.
+        if (text.find('"') != std::string_view::npos)
+            reportOnce(s_.report, "command " + std::string(text),
+                       "cannot read the media command " + std::string(text) + ": " + mciErrorText(e));
+        return e;
+    }
 
     if (c.verb == MciVerb::Open) {
         const std::string name = toLower(c.alias.empty() ? c.target : c.alias);

@@ -35,6 +35,7 @@ constexpr std::uint32_t CannotReadFile = 276;
 constexpr std::uint32_t UnknownFileType = 266;
 constexpr std::uint32_t Unsupported = 271; // the device has no such command
 constexpr std::uint32_t BadArgument = 274;
+constexpr std::uint32_t OutOfRange = 273; // a number beyond what the device takes
 constexpr std::uint32_t ReplyTooLong = 278;
 constexpr std::uint32_t NoWindow = 340;
 } // namespace mcierr
@@ -60,6 +61,9 @@ public:
     // The self-reporting call: on failure it shows a modal box with the error text and
     // returns false once the box is dismissed.
     bool execute(std::string_view command);
+
+    // Where lines about files and devices go (none: straight to standard error).
+    Report* report() const { return s_.report; }
 
     // Every command with its reply and result, in order (tests and diagnostics).
     std::function<void(std::string_view command, std::string_view reply, std::uint32_t result)> observer;

@@ -142,4 +142,67 @@ TEST_F(SdlPictures, BadFilesGiveTheEmptyPictureAndAReason) {
     EXPECT_EQ(error, "");
 }
 
+// The header of a bitmap of w x h (8-bit, no palette, no pixels).
+Bytes bitmapHeader(std::uint32_t w, std::uint32_t h) {
+    Bytes b = {'B', 'M'};
+    put32(b, 54 + w * h);
+    put32(b, 0);
+    put32(b, 54);
+    put32(b, 40);
+    put32(b, w);
+    put32(b, h);
+    put16(b, 1);
+    put16(b, 8);
+    for (int i = 0; i < 6; ++i)
+        put32(b, 0);
+    return b;
+}
+
+TEST_F(SdlPictures, OnlyBitmapsOfAtMost4096PixelsASideLoad) {
+    // A tiny picture of another format, whose own header claims 14657 x 33023 pixels.
+    Bytes gif = {'G', 'I', 'F', '8',  '9',  'a',  0x41, 0x39, 0xFF, 0x80, 0,    0,    0, ',', 0,
+                 0,   0,   0,   0x41, 0x39, 0xFF, 0x80, 0,    2,    2,    0x4C, 0x01, 0, ';'};
+    Bytes png = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1A, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                 'R',  0,   0,   0x39, 0x41, 0,    0,    0x80, 0xFF, 8, 2, 0,  0,   0};
+    write("costs3.bmp", gif);
+    write("costs4.bmp", png);
+    write("huge.bmp", bitmapHeader(14657, 33023));
+    write("wide.bmp", bitmapHeader(4097, 1));
+    write("tall.bmp", bitmapHeader(1, 4097));
+
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {"costs3.bmp", "not a BMP"}, {"costs4.bmp", "not a BMP"}, {"huge.bmp", "14657 x 33023"},
+        {"wide.bmp", "4097 x 1"},    {"tall.bmp", "1 x 4097"},
+    };
+    for (const Case& c : refused) {
+        std::string error;
+        EXPECT_EQ(loader.load(windowsPath(c.name), &error), nullptr) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+    std::string error;
+    EXPECT_EQ(loader.decode(png, &error), nullptr);
+    EXPECT_NE(error.find("not a BMP"), std::string::npos) << error;
+
+    // The largest side allowed loads.
+    Bytes edge = bitmap8(4096, 2, false);
+    auto p = loader.decode(edge, &error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_EQ(p->width(), 4096);
+    EXPECT_EQ(p->pixel(4095, 1), expected(4095, 1));
+
+    // A negative height (rows stored top first) counts by its size.
+    Bytes topDown = bitmap8(3, 2, false);
+    const std::uint32_t minusTwo = static_cast<std::uint32_t>(-2);
+    for (int i = 0; i < 4; ++i)
+        topDown[22 + i] = static_cast<std::uint8_t>(minusTwo >> (8 * i));
+    p = loader.decode(topDown, &error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_EQ(p->height(), 2);
+    EXPECT_EQ(p->pixel(0, 0), expected(0, 1));
+}
+
 } // namespace

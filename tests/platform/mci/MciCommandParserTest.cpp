@@ -1,4 +1,5 @@
 #include "platform/mci/MciCommandParser.h"
+#include "media/Media.h"
 #include "platform/mci/MediaControl.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +79,63 @@ TEST(MciCommandParser, RefusesWhatIsNotACommand) {
         MciCommand out;
         EXPECT_EQ(MciCommandParser::parse(c.text, out), c.code) << c.text;
     }
+}
+
+TEST(MciCommandParser, AQuoteInAPathSurvivesTheRoundTripThroughTheCommandText) {
+    const std::string paths[] = {
+        "/tmp/x-quote \"folder/res/wav/start.wav",
+        "/tmp/\"/res/wav/start.wav",
+        "/tmp/\"\"/s.wav",
+        "/tmp/end\"",
+        "\"/tmp/start.wav",
+        "/tmp/x\" alias y \"z/res/wav/s.wav",
+        "C:\\q\" wait\"\\res\\wav\\slicclik.wav",
+    };
+    for (const std::string& p : paths) {
+        MciCommand c;
+        ASSERT_EQ(MciCommandParser::parse("open " + media::quoted(p) + " alias snd", c), mcierr::Ok) << p;
+        EXPECT_EQ(c.target, p);
+        EXPECT_TRUE(c.quoted);
+        EXPECT_EQ(c.alias, "snd");
+        EXPECT_FALSE(c.wait);
+        ASSERT_EQ(MciCommandParser::parse("play  " + media::quoted(p) + " wait", c), mcierr::Ok) << p;
+        EXPECT_EQ(c.target, p);
+        EXPECT_TRUE(c.wait);
+    }
+    // A quote that is not doubled still ends the element, and what follows it is refused.
+    const char* refused[] = {
+        "open \"/tmp/x-quote \"folder/s.wav\" alias snd",
+        "open \"/tmp/x\" alias y \"z/s.wav\" alias snd",
+        "open \"/tmp/s.wav\"\" alias snd",
+        "open \"/tmp/s.wav\"wait",
+        "open \"\"",
+    };
+    for (const char* text : refused) {
+        MciCommand c;
+        EXPECT_EQ(MciCommandParser::parse(text, c), mcierr::BadSyntax) << text;
+    }
+}
+
+TEST(MciCommandParser, RectangleNumbersMustFitSixteenBits) {
+    struct Case {
+        const char* at;
+        std::uint32_t code;
+    };
+    const Case cases[] = {
+        {"2147483600 -2147483600 2147483647 100", mcierr::OutOfRange},
+        {"32767 -32768 32767 32767", mcierr::Ok},
+        {"32768 0 10 10", mcierr::OutOfRange},
+        {"0 -32769 10 10", mcierr::OutOfRange},
+        {"0 0 32768 10", mcierr::OutOfRange},
+        {"0 0 10 99999999999999999999999", mcierr::OutOfRange},
+        {"0 0 -1 10", mcierr::BadArgument},
+        {"0 0 1x 10", mcierr::BadArgument},
+    };
+    for (const Case& c : cases) {
+        MciCommand out;
+        EXPECT_EQ(MciCommandParser::parse(std::string("put v destination at ") + c.at, out), c.code) << c.at;
+    }
+    MciCommand out;
+    ASSERT_EQ(MciCommandParser::parse("put v destination at 32767 -32768 32767 32767", out), mcierr::Ok);
+    EXPECT_EQ(out.at, (Rect{32767, -32768, 32767, 32767}));
 }

@@ -3,6 +3,7 @@
 #include "media/Media.h"
 #include "platform/Display.h"
 #include "platform/EventLoop.h"
+#include "platform/Report.h"
 #include "platform/Timer.h"
 #include "platform/mci/MediaControl.h"
 #include "platform/testing/HeadlessBackend.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <set>
 
 using namespace platform;
@@ -51,7 +54,8 @@ protected:
     VirtualClock clock;
     EventLoop loop{clock};
     platform::testing::SilentAudio audio{clock};
-    MediaControl mci{MciServices{loop, audio}};
+    Report report{std::cerr};
+    MediaControl mci{MciServices{loop, audio, nullptr, nullptr, &report}};
     char reply[128] = {};
     std::uint32_t result = 0;
     std::vector<std::string> seen;
@@ -256,27 +260,65 @@ TEST_F(MediaControlTest, BadFilesAndUnknownTypesFailCleanly) {
     mci_test::writeFile(wav / "empty.wav", "");
     mci_test::writeFile(wav / "tune.mp3", good);
     mci_test::writeFile(wav / "short.wav", mci_test::waveBytes(400, 8000, 3200)); // claims 200 ms more
+    const std::string quoteFolder = "\\x-quote \"folder";
+    std::filesystem::create_directories(folder.root() / "x-quote \"folder/res/wav");
+    mci_test::writeFile(folder.root() / "x-quote \"folder/res/wav/start.wav", good);
 
+    // Each row: the commands sent in turn, the result of the last, the lines said on standard
+    // error and the longest the row may hold the caller.
     struct Case {
-        const char* literal;
+        const char* what;
+        std::vector<std::string> commands;
         std::uint32_t code;
+        int lines;
+        Millis limit;
     };
+    const std::string quotedPath = media::quoted(folder.windows(quoteFolder + "\\res\\wav\\start.wav"));
+    const std::string rawPath = "\"" + folder.windows(quoteFolder + "\\res\\wav\\start.wav") + "\"";
     const Case cases[] = {
-        {"\\res\\wav\\foreign.wav", mcierr::CannotReadFile},
-        {"\\res\\wav\\header.wav", mcierr::CannotReadFile},
-        {"\\res\\wav\\empty.wav", mcierr::CannotReadFile},
-        {"\\res\\wav\\tune.mp3", mcierr::UnknownFileType},
-        {"\\res\\nowhere\\x.wav", mcierr::FileNotFound},
-        {"\\res\\wav", mcierr::UnknownFileType},
-        {"\\res\\wav\\short.wav", mcierr::Ok},
+        {"text as a wave", {open("\\res\\wav\\foreign.wav", "f")}, mcierr::CannotReadFile, 1, 0},
+        {"a wave header cut short", {open("\\res\\wav\\header.wav", "f")}, mcierr::CannotReadFile, 1, 0},
+        {"an empty wave", {open("\\res\\wav\\empty.wav", "f")}, mcierr::CannotReadFile, 1, 0},
+        {"no device for the type", {open("\\res\\wav\\tune.mp3", "f")}, mcierr::UnknownFileType, 1, 0},
+        {"no such folder", {open("\\res\\nowhere\\x.wav", "f")}, mcierr::FileNotFound, 1, 0},
+        {"a folder as the file", {open("\\res\\wav", "f")}, mcierr::UnknownFileType, 1, 0},
+        {"data cut short", {open("\\res\\wav\\short.wav", "f")}, mcierr::Ok, 0, 0},
+        {"a folder with a quote, quoted",
+         {"open " + quotedPath + " alias f", "play f from 0 wait"},
+         mcierr::Ok,
+         0,
+         400},
+        {"a folder with a quote, played by its path", {"play " + quotedPath + " wait"}, mcierr::Ok, 0, 400},
+        {"a path whose quote was not doubled, sent three times",
+         {"open " + rawPath + " alias f", "open " + rawPath + " alias f", "open " + rawPath + " alias f"},
+         mcierr::BadSyntax,
+         1,
+         0},
+        {"a missing file opened 36 times",
+         std::vector<std::string>(36, "play " + folder.quoted("\\res\\wav\\slicclik.wav") + " wait"),
+         mcierr::FileNotFound, 1, 0},
+        {"a destination beyond 16 bits",
+         {open("\\res\\wav\\start.wav", "f"), "put f destination at 2147483600 -2147483600 2147483647 100"},
+         mcierr::OutOfRange,
+         0,
+         0},
     };
-    ::testing::internal::CaptureStderr();
     for (const Case& c : cases) {
-        EXPECT_EQ(send(open(c.literal, "f")), c.code) << c.literal;
+        SCOPED_TRACE(c.what);
+        const Millis before = clock.now();
+        ::testing::internal::CaptureStderr();
+        for (const std::string& command : c.commands)
+            send(command);
+        const std::uint32_t last = result;
         send("close f");
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(last, c.code);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.lines) << err;
+        if (err.find("media command") == std::string::npos) {    // that line quotes the command as sent
+            EXPECT_EQ(err.find('\\'), std::string::npos) << err; // real paths, '/' only
+        }
+        EXPECT_LE(clock.now() - before, c.limit);
     }
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 6) << err;
 
     EXPECT_EQ(send(open("\\res\\wav\\short.wav", "f") + " type waveaudio"), mcierr::Ok);
     send("status f length");
@@ -334,10 +376,10 @@ TEST(MediaControlExecute, WithoutADisplayTheFailureIsOneLineOnStandardError) {
 }
 
 TEST(MciErrorText, EveryCodeHasItsOwnText) {
-    const std::uint32_t codes[] = {mcierr::UnknownCommand,  mcierr::BadSyntax,    mcierr::NoSuchDevice,
-                                   mcierr::AliasInUse,      mcierr::FileNotFound, mcierr::CannotReadFile,
-                                   mcierr::UnknownFileType, mcierr::BadArgument,  mcierr::ReplyTooLong,
-                                   mcierr::NoWindow,        mcierr::Unsupported};
+    const std::uint32_t codes[] = {mcierr::OutOfRange,     mcierr::UnknownCommand,  mcierr::BadSyntax,
+                                   mcierr::NoSuchDevice,   mcierr::AliasInUse,      mcierr::FileNotFound,
+                                   mcierr::CannotReadFile, mcierr::UnknownFileType, mcierr::BadArgument,
+                                   mcierr::ReplyTooLong,   mcierr::NoWindow,        mcierr::Unsupported};
     std::set<std::string> texts;
     for (auto c : codes)
         texts.insert(mciErrorText(c));
