@@ -2,7 +2,6 @@
 
 #include "app/Screens.h"
 #include "media/Media.h"
-#include "tutorial/LessonChains.h"
 #include "tutorial/LessonScreens.h"
 
 #include <cmath>
@@ -74,8 +73,7 @@ void Lesson::PlaceLesson() {
 }
 
 void Lesson::ShowNext() {
-    if (const ChainLink* link = FindChainLink(name()); link && !link->successor.empty())
-        if (ui::Form* next = FindLessonScreen(screens(), link->successor)) next->Show();
+    if (ui::Form* next = NextLessonScreen(screens(), name())) next->Show();
     Unload();
 }
 

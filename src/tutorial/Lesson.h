@@ -80,8 +80,8 @@ protected:
     // Picture1 to 0, 0; top and left from the display less the tutorial menu's size, plus
     // TopOff and LeftOff; the screen takes Picture1's size.
     void PlaceLesson();
-    // Shows this screen's successor from the table of chains (when it has one and the
-    // screen exists), then closes this screen.
+    // Shows this screen's successor from the table of lesson screens (when it has one),
+    // then closes this screen.
     void ShowNext();
 
     // The target at k, empty at k + 2, the target at k + 4 (and empty at k + 6).

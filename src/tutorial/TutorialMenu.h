@@ -21,7 +21,7 @@ struct LessonButton {
     std::string_view name;
     double top;             // twips; every button lies at Left 0, 1695 x 405
     int pictureNumber;      // \res\buts\tbNNrl1.bmp and tbNNdn1.bmp
-    std::string_view first; // the screen its click shows
+    std::string_view first; // the screen its click shows, from the table of lesson screens
 };
 
 // Buttons 1 .. 14 in panel order, top to bottom.
