@@ -58,9 +58,19 @@ private:
 
 enum class BlinkEnd { Shown, Empty };
 
+// A lesson screen that the program has twice, for its lesson and for the fast start: the
+// copy's name and its placement over the tutorial menu's display area.
+struct LessonVariant {
+    const char* name;
+    int TopOff;
+    int LeftOff;
+};
+
 class Lesson : public ui::Form {
 public:
     Lesson(app::Screens& screens, platform::Platform& sys, std::string name, int topOff, int leftOff);
+    Lesson(app::Screens& screens, platform::Platform& sys, const LessonVariant& v)
+        : Lesson(screens, sys, v.name, v.TopOff, v.LeftOff) {}
 
     std::int16_t StepCount = 0;
     const int TopOff;
