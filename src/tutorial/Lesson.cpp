@@ -24,7 +24,7 @@ LessonControls::LessonControls(platform::Platform& sys, std::string name, Border
     : ControlSet(sys, std::move(name), platform::colours::WindowBackground),
       Picture1(window, 0, 0, border == Border::Single ? 7710 : 7680, border == Border::Single ? 5790 : 5760,
                border == Border::Single),
-      Timer1(*this, sys.loop, kTickMs, true) {}
+      Timer1(*this, kTickMs, true) {}
 
 Timeline::Timeline(std::initializer_list<Row> rows) {
     for (const Row& r : rows)

@@ -44,7 +44,7 @@ inline constexpr std::array<LessonButton, 14> kLessonButtons{{
 
 struct TutorialMenuControls : ui::ControlSet {
     explicit TutorialMenuControls(platform::Platform& sys);
-    ui::Timer Timer1{*this, window.display().loop(), 10, true};
+    ui::Timer Timer1{*this, 10, true};
     std::vector<std::unique_ptr<platform::Image>> Buttons; // faststartbut .. helpbut at [0] .. [13]
     platform::Image quitbut{window, 8955, 6525, 555, 600};
 
