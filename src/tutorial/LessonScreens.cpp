@@ -59,7 +59,7 @@ constexpr std::array<Entry, 28> kEntries{{
 }};
 // clang-format on
 
-constexpr const Entry* find(std::string_view name) {
+constexpr const Entry* entryNamed(std::string_view name) {
     for (const Entry& e : kEntries)
         if (e.name == name) return &e;
     return nullptr;
@@ -73,20 +73,21 @@ constexpr bool namesAreUnique() {
 }
 
 static_assert(namesAreUnique());
-static_assert(std::ranges::all_of(kEntries,
-                                  [](const Entry& e) { return e.successor.empty() || find(e.successor); }));
+static_assert(std::ranges::all_of(kEntries, [](const Entry& e) {
+    return e.successor.empty() || entryNamed(e.successor);
+}));
 static_assert(std::ranges::all_of(kLessonButtons,
-                                  [](const LessonButton& b) { return find(b.first) != nullptr; }));
+                                  [](const LessonButton& b) { return entryNamed(b.first) != nullptr; }));
 
 } // namespace
 
 ui::Form* FindLessonScreen(app::Screens& screens, std::string_view name) {
-    const Entry* e = find(name);
+    const Entry* e = entryNamed(name);
     return e ? e->screen(screens) : nullptr;
 }
 
 std::string_view LessonSuccessor(std::string_view name) {
-    const Entry* e = find(name);
+    const Entry* e = entryNamed(name);
     return e ? e->successor : std::string_view{};
 }
 
@@ -95,7 +96,7 @@ ui::Form* NextLessonScreen(app::Screens& screens, std::string_view name) {
 }
 
 ui::Form& LessonButtonScreen(app::Screens& screens, int n) {
-    return *find(kLessonButtons[static_cast<std::size_t>(n - 1)].first)->screen(screens);
+    return *entryNamed(kLessonButtons[static_cast<std::size_t>(n - 1)].first)->screen(screens);
 }
 
 void CloseAllLessons(app::Screens& screens) {
