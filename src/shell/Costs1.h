@@ -11,8 +11,8 @@ struct Costs1Controls : ui::ControlSet {
     explicit Costs1Controls(platform::Platform& sys)
         : ControlSet(sys, "costs1", platform::colours::WindowBackground) {}
     platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true};
-    platform::Image Image1{Picture1, 4110, 5955, 1515, 390};     // return
-    ui::Timer Timer1{*this, window.display().loop(), 100, true}; // drone loop
+    platform::Image Image1{Picture1, 4110, 5955, 1515, 390}; // return
+    ui::Timer Timer1{*this, 100, true};                      // drone loop
 };
 
 class Costs1 final : public ui::Screen<Costs1Controls> {

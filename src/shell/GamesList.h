@@ -19,10 +19,10 @@ struct GamesListControls : ui::ControlSet {
         Image2.setEnabled(false); // shows the animation only; its events go to the page beneath
     }
     platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true};
-    platform::Image Image2{Picture1, 2480, 2785, 2610, 1170};    // title animation
-    platform::Image Image1{Picture1, 4110, 5595, 1485, 1110};    // return
-    ui::Timer Timer1{*this, window.display().loop(), 50, true};  // title animation
-    ui::Timer Timer2{*this, window.display().loop(), 100, true}; // drone loop
+    platform::Image Image2{Picture1, 2480, 2785, 2610, 1170}; // title animation
+    platform::Image Image1{Picture1, 4110, 5595, 1485, 1110}; // return
+    ui::Timer Timer1{*this, 50, true};                        // title animation
+    ui::Timer Timer2{*this, 100, true};                       // drone loop
 };
 
 class GamesList final : public ui::Screen<GamesListControls> {

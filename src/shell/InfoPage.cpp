@@ -30,11 +30,11 @@ void InfoPage::Load(ui::Form& page, platform::PictureBox& picture, platform::Tim
 }
 
 void InfoPage::OpenDrone(ui::Form& page) {
-    page.SendMci(kDrone.openCommand(page.sys().process));
+    page.OpenSoundLoop(kDrone);
 }
 
 void InfoPage::DroneLoop(ui::Form& page) {
-    kDrone.tick(page.sys().mci, page.media, page.sys().process);
+    page.SoundLoopTick(kDrone);
 }
 
 void InfoPage::StarSound(ui::Form& page) {

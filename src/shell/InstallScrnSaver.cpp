@@ -33,10 +33,9 @@ void InstallScrnSaver::Image2_Click() {
     SendMci("close drone");
     const std::string path = ResPath("\\res\\ssaver\\setup.exe");
     std::string error;
-    if (sys().process.start(path, &error)) return;
+    if (StartProgram(path, &error)) return;
     std::cerr << "orvanta: cannot start the screensaver installer " << path << ": " << error << "\n";
-    sys().display.messageBox("Orvanta",
-                             "The screensaver installer could not be started.\n\n" + path + "\n" + error);
+    MessageBox("Orvanta", "The screensaver installer could not be started.\n\n" + path + "\n" + error);
 }
 
 } // namespace shell

@@ -12,9 +12,9 @@ struct InstallScrnSaverControls : ui::ControlSet {
     explicit InstallScrnSaverControls(platform::Platform& sys)
         : ControlSet(sys, "installscrnsaver", platform::colours::WindowBackground) {}
     platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true};
-    platform::Image Image1{Picture1, 4155, 6045, 1395, 225};     // return
-    platform::Image Image2{Picture1, 4140, 5505, 1455, 345};     // installer
-    ui::Timer Timer1{*this, window.display().loop(), 100, true}; // drone loop
+    platform::Image Image1{Picture1, 4155, 6045, 1395, 225}; // return
+    platform::Image Image2{Picture1, 4140, 5505, 1455, 345}; // installer
+    ui::Timer Timer1{*this, 100, true};                      // drone loop
 };
 
 class InstallScrnSaver final : public ui::Screen<InstallScrnSaverControls> {

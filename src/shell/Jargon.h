@@ -11,10 +11,10 @@ struct JargonControls : ui::ControlSet {
     explicit JargonControls(platform::Platform& sys)
         : ControlSet(sys, "jargon", platform::colours::WindowBackground) {}
     platform::PictureBox picture1{window, 0, 0, 9600, 7200, false, true};
-    platform::Image Image2{picture1, 2925, 5265, 1890, 360};     // left tab: terms
-    platform::Image Image1{picture1, 4890, 5265, 1860, 375};     // right tab: icons
-    platform::Image Image3{picture1, 4110, 5970, 1485, 375};     // return
-    ui::Timer Timer1{*this, window.display().loop(), 100, true}; // drone loop
+    platform::Image Image2{picture1, 2925, 5265, 1890, 360}; // left tab: terms
+    platform::Image Image1{picture1, 4890, 5265, 1860, 375}; // right tab: icons
+    platform::Image Image3{picture1, 4110, 5970, 1485, 375}; // return
+    ui::Timer Timer1{*this, 100, true};                      // drone loop
 };
 
 class Jargon final : public ui::Screen<JargonControls> {

@@ -104,9 +104,9 @@ platform::Timer& MainMenu::Timer8() {
 void MainMenu::Form_Load() {
     auto& s = screens();
     s.splash.Show();
-    SendMci(kBackground.openCommand(sys().process));
+    OpenSoundLoop(kBackground);
     ui().Timer8.setEnabled(true);
-    sys().loop.doEvents();
+    DoEvents();
     ui::CentreForm(*this, ui().Picture1);
     Preload();
     for (int n = 1; n <= 7; ++n)
@@ -181,7 +181,7 @@ void MainMenu::HotSpot_Click(int image) {
 }
 
 void MainMenu::Timer8_Timer() {
-    kBackground.tick(sys().mci, media, sys().process);
+    SoundLoopTick(kBackground);
 }
 
 void MainMenu::HotSpot_MouseMove(int image) {
@@ -212,7 +212,7 @@ void MainMenu::RollOver(int control) {
 void ResumeMenuSound(ui::Form& caller, bool timerFirst) {
     MainMenu& menu = caller.screens().mainmenu;
     if (timerFirst) menu.Timer8().setEnabled(true);
-    caller.SendMci(kBackground.openCommand(caller.sys().process));
+    caller.OpenSoundLoop(kBackground);
     if (!timerFirst) menu.Timer8().setEnabled(true);
 }
 

@@ -41,14 +41,14 @@ struct MainMenuControls : ui::ControlSet {
     platform::PictureBox Picture1{window, 0, 0, 9630, 7230, true, true, platform::colours::Black};
     std::vector<std::unique_ptr<platform::Image>> Image; // Image1 .. Image10 at [0] .. [9]
     // All on from the screen's creation: Timer1 .. Timer7 the series, Timer8 the music.
-    ui::Timer Timer1{*this, window.display().loop(), 50, true};
-    ui::Timer Timer2{*this, window.display().loop(), 50, true};
-    ui::Timer Timer3{*this, window.display().loop(), 50, true};
-    ui::Timer Timer4{*this, window.display().loop(), 50, true};
-    ui::Timer Timer5{*this, window.display().loop(), 50, true};
-    ui::Timer Timer6{*this, window.display().loop(), 50, true};
-    ui::Timer Timer7{*this, window.display().loop(), 50, true};
-    ui::Timer Timer8{*this, window.display().loop(), 100, true};
+    ui::Timer Timer1{*this, 50, true};
+    ui::Timer Timer2{*this, 50, true};
+    ui::Timer Timer3{*this, 50, true};
+    ui::Timer Timer4{*this, 50, true};
+    ui::Timer Timer5{*this, 50, true};
+    ui::Timer Timer6{*this, 50, true};
+    ui::Timer Timer7{*this, 50, true};
+    ui::Timer Timer8{*this, 100, true};
 
     platform::Image& image(int n) { return *Image[static_cast<std::size_t>(n - 1)]; }
     platform::Timer& seriesTimer(int n) {

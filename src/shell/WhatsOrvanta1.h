@@ -10,8 +10,8 @@ struct WhatsOrvanta1Controls : ui::ControlSet {
     explicit WhatsOrvanta1Controls(platform::Platform& sys)
         : ControlSet(sys, "whatsorvanta1", platform::colours::WindowBackground) {}
     platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true};
-    platform::Image Image1{Picture1, 4140, 5970, 1440, 360};     // return
-    ui::Timer Timer1{*this, window.display().loop(), 100, true}; // drone loop
+    platform::Image Image1{Picture1, 4140, 5970, 1440, 360}; // return
+    ui::Timer Timer1{*this, 100, true};                      // drone loop
 };
 
 class WhatsOrvanta1 final : public ui::Screen<WhatsOrvanta1Controls> {

@@ -11,9 +11,9 @@ struct WhereGetOrvantaControls : ui::ControlSet {
     explicit WhereGetOrvantaControls(platform::Platform& sys)
         : ControlSet(sys, "wheregetorvanta", platform::colours::WindowBackground) {}
     platform::PictureBox Picture1{window, 0, 0, 9600, 7200, false, true};
-    platform::Image Image1{Picture1, 4140, 6015, 1455, 285};     // return
-    platform::Image Image2{Picture1, 4095, 5490, 1515, 330};     // installer: ends the program
-    ui::Timer Timer1{*this, window.display().loop(), 100, true}; // drone loop
+    platform::Image Image1{Picture1, 4140, 6015, 1455, 285}; // return
+    platform::Image Image2{Picture1, 4095, 5490, 1515, 330}; // installer: ends the program
+    ui::Timer Timer1{*this, 100, true};                      // drone loop
 };
 
 class WhereGetOrvanta final : public ui::Screen<WhereGetOrvantaControls> {

@@ -21,8 +21,8 @@ Choose2Controls::Choose2Controls(platform::Platform& sys, std::string name)
 }
 
 template <class C>
-ChooseLesson<C>::ChooseLesson(app::Screens& screens, platform::Platform& sys, const ChooseVariant& v)
-    : LessonScreen<C>(screens, sys, v.name, v.TopOff, v.LeftOff) {}
+ChooseLesson<C>::ChooseLesson(app::Screens& screens, platform::Platform& sys, const LessonVariant& v)
+    : LessonScreen<C>(screens, sys, v) {}
 
 template <class C> void ChooseLesson<C>::Form_Load() {
     this->StepCount = 0;

@@ -50,19 +50,13 @@ struct Choose2Controls : LessonControls {
     platform::Label Label8{Picture1, 6900, 2220, 435, 225, "1-10", kWindow, kListGrey};
 };
 
-struct ChooseVariant {
-    const char* name;
-    int TopOff;
-    int LeftOff;
-};
-
-inline constexpr ChooseVariant kChoose{"choose", 670, 1850};
-inline constexpr ChooseVariant kChoose2{"choose2", 680, 1860};
+inline constexpr LessonVariant kChoose{"choose", 670, 1850};
+inline constexpr LessonVariant kChoose2{"choose2", 680, 1860};
 
 // C is ChooseControls or Choose2Controls.
 template <class C> class ChooseLesson final : public LessonScreen<C> {
 public:
-    ChooseLesson(app::Screens& screens, platform::Platform& sys, const ChooseVariant& v);
+    ChooseLesson(app::Screens& screens, platform::Platform& sys, const LessonVariant& v);
 
 private:
     void Form_Load() override;

@@ -2,7 +2,6 @@
 
 #include "app/Screens.h"
 #include "media/Media.h"
-#include "tutorial/LessonChains.h"
 #include "tutorial/LessonScreens.h"
 
 #include <cmath>
@@ -25,7 +24,7 @@ LessonControls::LessonControls(platform::Platform& sys, std::string name, Border
     : ControlSet(sys, std::move(name), platform::colours::WindowBackground),
       Picture1(window, 0, 0, border == Border::Single ? 7710 : 7680, border == Border::Single ? 5790 : 5760,
                border == Border::Single),
-      Timer1(*this, sys.loop, kTickMs, true) {}
+      Timer1(*this, kTickMs, true) {}
 
 Timeline::Timeline(std::initializer_list<Row> rows) {
     for (const Row& r : rows)
@@ -74,8 +73,7 @@ void Lesson::PlaceLesson() {
 }
 
 void Lesson::ShowNext() {
-    if (const ChainLink* link = FindChainLink(name()); link && !link->successor.empty())
-        if (ui::Form* next = FindLessonScreen(screens(), link->successor)) next->Show();
+    if (ui::Form* next = NextLessonScreen(screens(), name())) next->Show();
     Unload();
 }
 

@@ -58,9 +58,19 @@ private:
 
 enum class BlinkEnd { Shown, Empty };
 
+// A lesson screen that the program has twice, for its lesson and for the fast start: the
+// copy's name and its placement over the tutorial menu's display area.
+struct LessonVariant {
+    const char* name;
+    int TopOff;
+    int LeftOff;
+};
+
 class Lesson : public ui::Form {
 public:
     Lesson(app::Screens& screens, platform::Platform& sys, std::string name, int topOff, int leftOff);
+    Lesson(app::Screens& screens, platform::Platform& sys, const LessonVariant& v)
+        : Lesson(screens, sys, v.name, v.TopOff, v.LeftOff) {}
 
     std::int16_t StepCount = 0;
     const int TopOff;
@@ -80,8 +90,8 @@ protected:
     // Picture1 to 0, 0; top and left from the display less the tutorial menu's size, plus
     // TopOff and LeftOff; the screen takes Picture1's size.
     void PlaceLesson();
-    // Shows this screen's successor from the table of chains (when it has one and the
-    // screen exists), then closes this screen.
+    // Shows this screen's successor from the table of lesson screens (when it has one),
+    // then closes this screen.
     void ShowNext();
 
     // The target at k, empty at k + 2, the target at k + 4 (and empty at k + 6).

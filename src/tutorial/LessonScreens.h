@@ -1,9 +1,9 @@
 #pragma once
-// The lesson screens by name, and closing them all. The list holds every screen that a
+// The lesson screens by name, and closing them all. One table holds every screen that a
 // lesson button can start or a lesson can hand over to, and the two information pages
-// that cover the main menu, in the order CloseAllLessons closes them. A name whose screen
-// the program does not have resolves to nothing, so the list and every lookup through it
-// stay valid while lessons are still missing.
+// that cover the main menu, in the order CloseAllLessons closes them, each with the
+// screen its last step shows (the chains a lesson button starts). The build checks that
+// every successor and every button's first screen is in the table.
 
 #include <string_view>
 
@@ -16,10 +16,18 @@ class Form;
 
 namespace tutorial {
 
-// The screen of that name, or null while the program has none.
+// The screen of that name, or null when the table has none.
 ui::Form* FindLessonScreen(app::Screens& screens, std::string_view name);
 
-// Closes the 28 screens in list order; closing a closed screen does nothing.
+// The screen that the last step of the named screen shows, or empty where its chain ends.
+std::string_view LessonSuccessor(std::string_view name);
+// The same screen resolved, or null where the chain ends.
+ui::Form* NextLessonScreen(app::Screens& screens, std::string_view name);
+
+// The screen lesson button n (1 .. 14) shows.
+ui::Form& LessonButtonScreen(app::Screens& screens, int n);
+
+// Closes the 28 screens in table order; closing a closed screen does nothing.
 void CloseAllLessons(app::Screens& screens);
 
 } // namespace tutorial

@@ -6,7 +6,7 @@ NewsControls::NewsControls(platform::Platform& sys, std::string name)
     : LessonControls(sys, std::move(name), Border::None) {}
 
 News::News(app::Screens& screens, platform::Platform& sys, const NewsVariant& v)
-    : LessonScreen(screens, sys, v.name, v.TopOff, v.LeftOff), RepaintsInLoad(v.RepaintsInLoad) {}
+    : LessonScreen(screens, sys, v.lesson), RepaintsInLoad(v.RepaintsInLoad) {}
 
 void News::Form_Load() {
     StepCount = 0;

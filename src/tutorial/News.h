@@ -18,14 +18,12 @@ struct NewsControls : LessonControls {
 };
 
 struct NewsVariant {
-    const char* name;
-    int TopOff;
-    int LeftOff;
+    LessonVariant lesson;
     bool RepaintsInLoad;
 };
 
-inline constexpr NewsVariant kNews{"News", 675, 1850, true};
-inline constexpr NewsVariant kNews3frm{"News3frm", 660, 1850, false};
+inline constexpr NewsVariant kNews{{"News", 675, 1850}, true};
+inline constexpr NewsVariant kNews3frm{{"News3frm", 660, 1850}, false};
 
 class News final : public LessonScreen<NewsControls> {
 public:

@@ -27,7 +27,7 @@ NoticeboardControls::NoticeboardControls(platform::Platform& sys, std::string na
       Label8(Picture1, 6915, 2205, 420, 210, "1-10", WindowBackground, v.EntryText) {}
 
 Noticeboard::Noticeboard(app::Screens& screens, platform::Platform& sys, const NoticeboardVariant& v)
-    : Lesson(screens, sys, v.name, v.TopOff, v.LeftOff), variant_(v) {}
+    : Lesson(screens, sys, v.lesson), variant_(v) {}
 
 std::unique_ptr<LessonControls> Noticeboard::createLessonControls() {
     auto c = std::make_unique<NoticeboardControls>(sys(), name(), variant_);

@@ -15,9 +15,7 @@ namespace tutorial {
 
 struct NoticeboardVariant {
     static constexpr platform::OleColour kGrey = 0x00808080;
-    const char* name;
-    int TopOff;
-    int LeftOff;
+    LessonVariant lesson;
     const char* FirstGame; // the game of the first proposal, as the board spells it
     platform::OleColour EntryText;
     bool TimeColumn;     // Label9 covers the painted times of both rows
@@ -25,17 +23,13 @@ struct NoticeboardVariant {
     bool ShowsItself;    // at the end of its load
 };
 
-inline constexpr NoticeboardVariant kNoticeboard{.name = "noticeboard",
-                                                 .TopOff = 680,
-                                                 .LeftOff = 1860,
+inline constexpr NoticeboardVariant kNoticeboard{.lesson = {"noticeboard", 680, 1860},
                                                  .FirstGame = "Duke Nukem 3d",
                                                  .EntryText = platform::colours::Black,
                                                  .TimeColumn = false,
                                                  .ClosesNews3frm = false,
                                                  .ShowsItself = false};
-inline constexpr NoticeboardVariant kNoticeboard2frm{.name = "noticeboard2frm",
-                                                     .TopOff = 670,
-                                                     .LeftOff = 1860,
+inline constexpr NoticeboardVariant kNoticeboard2frm{.lesson = {"noticeboard2frm", 670, 1860},
                                                      .FirstGame = "Duke Nukem 3D",
                                                      .EntryText = NoticeboardVariant::kGrey,
                                                      .TimeColumn = true,

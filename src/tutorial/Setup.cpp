@@ -8,7 +8,7 @@ SetupControls::SetupControls(platform::Platform& sys, std::string name)
 }
 
 Setup::Setup(app::Screens& screens, platform::Platform& sys, const SetupVariant& v)
-    : LessonScreen(screens, sys, v.name, v.TopOff, v.LeftOff), TargetTick(v.TargetTick) {}
+    : LessonScreen(screens, sys, v.lesson), TargetTick(v.TargetTick) {}
 
 void Setup::Form_Load() {
     StepCount = 0;

@@ -26,14 +26,12 @@ struct SetupControls : LessonControls {
 };
 
 struct SetupVariant {
-    const char* name;
-    int TopOff;
-    int LeftOff;
+    LessonVariant lesson;
     int TargetTick; // the game set-up target's first tick
 };
 
-inline constexpr SetupVariant kSetup{"setup", 640, 1830, 52};
-inline constexpr SetupVariant kSetup3{"setup3", 650, 1830, 50};
+inline constexpr SetupVariant kSetup{{"setup", 640, 1830}, 52};
+inline constexpr SetupVariant kSetup3{{"setup3", 650, 1830}, 50};
 
 class Setup final : public LessonScreen<SetupControls> {
 public:

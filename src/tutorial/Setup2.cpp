@@ -5,8 +5,8 @@ namespace tutorial {
 Setup2Controls::Setup2Controls(platform::Platform& sys, std::string name)
     : LessonControls(sys, std::move(name), Border::None) {}
 
-Setup2::Setup2(app::Screens& screens, platform::Platform& sys, const Setup2Variant& v)
-    : LessonScreen(screens, sys, v.name, v.TopOff, v.LeftOff) {}
+Setup2::Setup2(app::Screens& screens, platform::Platform& sys, const LessonVariant& v)
+    : LessonScreen(screens, sys, v) {}
 
 void Setup2::Form_Load() {
     StepCount = 0;

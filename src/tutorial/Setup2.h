@@ -36,18 +36,12 @@ struct Setup2Controls : LessonControls {
     platform::Image Image1{Picture1, 1040, 4095, 975, 975};               // over OK
 };
 
-struct Setup2Variant {
-    const char* name;
-    int TopOff;
-    int LeftOff;
-};
-
-inline constexpr Setup2Variant kSetup2{"setup2", 675, 1855};
-inline constexpr Setup2Variant kSetup4{"setup4", 665, 1850};
+inline constexpr LessonVariant kSetup2{"setup2", 675, 1855};
+inline constexpr LessonVariant kSetup4{"setup4", 665, 1850};
 
 class Setup2 final : public LessonScreen<Setup2Controls> {
 public:
-    Setup2(app::Screens& screens, platform::Platform& sys, const Setup2Variant& v);
+    Setup2(app::Screens& screens, platform::Platform& sys, const LessonVariant& v);
 
     platform::Picture PicTargetAdd, PicBlank, PicTargetOk, PicBlank2;
 

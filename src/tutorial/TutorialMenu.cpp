@@ -89,7 +89,7 @@ void TutorialMenu::Button_Click(int n) {
     for (int m = 1; m <= kButtons; ++m)
         ButtonState[m] = m == n ? 2 : 1;
     ui().button(n).setPicture(PicDown[n]);
-    if (ui::Form* first = FindLessonScreen(screens(), kLessonButtons[n - 1].first)) first->Show();
+    LessonButtonScreen(screens(), n).Show();
 }
 
 void TutorialMenu::Button_MouseMove(int n) {

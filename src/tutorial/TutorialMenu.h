@@ -21,7 +21,7 @@ struct LessonButton {
     std::string_view name;
     double top;             // twips; every button lies at Left 0, 1695 x 405
     int pictureNumber;      // \res\buts\tbNNrl1.bmp and tbNNdn1.bmp
-    std::string_view first; // the screen its click shows
+    std::string_view first; // the screen its click shows, from the table of lesson screens
 };
 
 // Buttons 1 .. 14 in panel order, top to bottom.
@@ -44,7 +44,7 @@ inline constexpr std::array<LessonButton, 14> kLessonButtons{{
 
 struct TutorialMenuControls : ui::ControlSet {
     explicit TutorialMenuControls(platform::Platform& sys);
-    ui::Timer Timer1{*this, window.display().loop(), 10, true};
+    ui::Timer Timer1{*this, 10, true};
     std::vector<std::unique_ptr<platform::Image>> Buttons; // faststartbut .. helpbut at [0] .. [13]
     platform::Image quitbut{window, 8955, 6525, 555, 600};
 

@@ -5,8 +5,8 @@ namespace tutorial {
 WelcomeControls::WelcomeControls(platform::Platform& sys, std::string name)
     : LessonControls(sys, std::move(name), Border::Single) {}
 
-Welcome::Welcome(app::Screens& screens, platform::Platform& sys, const WelcomeVariant& v)
-    : LessonScreen(screens, sys, v.name, v.TopOff, v.LeftOff) {}
+Welcome::Welcome(app::Screens& screens, platform::Platform& sys, const LessonVariant& v)
+    : LessonScreen(screens, sys, v) {}
 
 void Welcome::Form_Load() {
     StepCount = 0;

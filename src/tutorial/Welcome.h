@@ -15,18 +15,12 @@ struct WelcomeControls : LessonControls {
     platform::Image Image1{Picture1, 2565, 4485, 975, 975}; // over the accept button
 };
 
-struct WelcomeVariant {
-    const char* name;
-    int TopOff;
-    int LeftOff;
-};
-
-inline constexpr WelcomeVariant kWelcome{"welcome", 655, 1835};
-inline constexpr WelcomeVariant kWelcome2{"welcome2", 650, 1840};
+inline constexpr LessonVariant kWelcome{"welcome", 655, 1835};
+inline constexpr LessonVariant kWelcome2{"welcome2", 650, 1840};
 
 class Welcome final : public LessonScreen<WelcomeControls> {
 public:
-    Welcome(app::Screens& screens, platform::Platform& sys, const WelcomeVariant& v);
+    Welcome(app::Screens& screens, platform::Platform& sys, const LessonVariant& v);
 
     platform::Picture PicTarget, PicBlank;
 

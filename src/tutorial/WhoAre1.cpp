@@ -8,7 +8,7 @@ WhoAre1Controls::WhoAre1Controls(platform::Platform& sys, std::string name)
     : LessonControls(sys, std::move(name), Border::None) {}
 
 WhoAre1::WhoAre1(app::Screens& screens, platform::Platform& sys, const WhoAre1Variant& v)
-    : LessonScreen(screens, sys, v.name, v.TopOff, v.LeftOff), closes_(v.closes) {}
+    : LessonScreen(screens, sys, v.lesson), closes_(v.closes) {}
 
 void WhoAre1::Form_Load() {
     OpenMedia("\\res\\speech\\whoare1.wav", "whowav");

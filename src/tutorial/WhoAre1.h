@@ -21,14 +21,12 @@ struct WhoAre1Controls : LessonControls {
 };
 
 struct WhoAre1Variant {
-    const char* name;
-    int TopOff;
-    int LeftOff;
+    LessonVariant lesson;
     const char* closes; // the screen that showed it, closed at the end of the load; or null
 };
 
-inline constexpr WhoAre1Variant kWhoAre1{"whoare1", 675, 1860, nullptr};
-inline constexpr WhoAre1Variant kWhoAre3{"whoare3", 660, 1840, "setup4"};
+inline constexpr WhoAre1Variant kWhoAre1{{"whoare1", 675, 1860}, nullptr};
+inline constexpr WhoAre1Variant kWhoAre3{{"whoare3", 660, 1840}, "setup4"};
 
 class WhoAre1 final : public LessonScreen<WhoAre1Controls> {
 public:

@@ -5,8 +5,8 @@ namespace tutorial {
 WhoAre2Controls::WhoAre2Controls(platform::Platform& sys, std::string name)
     : LessonControls(sys, std::move(name), Border::None) {}
 
-WhoAre2::WhoAre2(app::Screens& screens, platform::Platform& sys, const WhoAre2Variant& v)
-    : LessonScreen(screens, sys, v.name, v.TopOff, v.LeftOff) {}
+WhoAre2::WhoAre2(app::Screens& screens, platform::Platform& sys, const LessonVariant& v)
+    : LessonScreen(screens, sys, v) {}
 
 void WhoAre2::Form_Load() {
     StepCount = 0;

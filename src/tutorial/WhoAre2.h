@@ -25,18 +25,12 @@ struct WhoAre2Controls : LessonControls {
                            platform::Alignment::Centre};
 };
 
-struct WhoAre2Variant {
-    const char* name;
-    int TopOff;
-    int LeftOff;
-};
-
-inline constexpr WhoAre2Variant kWhoAre2{"whoare2", 675, 1860};
-inline constexpr WhoAre2Variant kWhoAre4{"whoare4", 660, 1840};
+inline constexpr LessonVariant kWhoAre2{"whoare2", 675, 1860};
+inline constexpr LessonVariant kWhoAre4{"whoare4", 660, 1840};
 
 class WhoAre2 final : public LessonScreen<WhoAre2Controls> {
 public:
-    WhoAre2(app::Screens& screens, platform::Platform& sys, const WhoAre2Variant& v);
+    WhoAre2(app::Screens& screens, platform::Platform& sys, const LessonVariant& v);
 
     platform::Picture PicBack;
 

@@ -1,6 +1,5 @@
 #include "tutorial/YourDet.h"
 
-
 namespace tutorial {
 
 std::string PostalAddress(int firstRun, int secondRun, int thirdRun) {
@@ -13,7 +12,7 @@ YourDetControls::YourDetControls(platform::Platform& sys, std::string name)
     : LessonControls(sys, std::move(name), Border::Single) {}
 
 YourDet::YourDet(app::Screens& screens, platform::Platform& sys, const YourDetVariant& v)
-    : LessonScreen(screens, sys, v.name, v.TopOff, v.LeftOff),
+    : LessonScreen(screens, sys, v.lesson),
       Address(PostalAddress(v.addressRuns[0], v.addressRuns[1], v.addressRuns[2])),
       showsItself_(v.showsItself) {}
 

@@ -41,15 +41,13 @@ struct YourDetControls : LessonControls {
 };
 
 struct YourDetVariant {
-    const char* name;
-    int TopOff;
-    int LeftOff;
+    LessonVariant lesson;
     int addressRuns[3];
     bool showsItself; // shows and repaints itself at the end of the load
 };
 
-inline constexpr YourDetVariant kYourDet{"yourdet", 665, 1840, {12, 14, 16}, false};
-inline constexpr YourDetVariant kYourDet2{"yourdet2", 655, 1830, {11, 16, 18}, true};
+inline constexpr YourDetVariant kYourDet{{"yourdet", 665, 1840}, {12, 14, 16}, false};
+inline constexpr YourDetVariant kYourDet2{{"yourdet2", 655, 1830}, {11, 16, 18}, true};
 
 class YourDet final : public LessonScreen<YourDetControls> {
 public:

@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "media/Media.h"
+#include "media/SoundLoop.h"
 #include "ui/BuiltinPictures.h"
 
 #include <cstdlib>
@@ -107,6 +108,26 @@ std::string Form::ResPath(std::string_view literal) const {
 
 platform::Picture Form::LoadPicture(std::string_view path) {
     return media::loadPicture(sys_.pictures, path, sys_.mci.report());
+}
+
+void Form::OpenSoundLoop(const media::SoundLoop& sound) {
+    SendMci(sound.openCommand(sys_.process));
+}
+
+void Form::SoundLoopTick(const media::SoundLoop& sound) {
+    sound.tick(sys_.mci, media, sys_.process);
+}
+
+void Form::DoEvents() {
+    sys_.loop.doEvents();
+}
+
+bool Form::StartProgram(const std::string& path, std::string* error) {
+    return sys_.process.start(path, error);
+}
+
+void Form::MessageBox(const std::string& title, const std::string& text) {
+    sys_.display.messageBox(title, text);
 }
 
 platform::Picture Form::BuiltinPicture(std::string_view name) {

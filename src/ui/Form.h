@@ -19,6 +19,9 @@
 namespace app {
 class Screens;
 }
+namespace media {
+struct SoundLoop;
+}
 
 namespace ui {
 
@@ -29,11 +32,11 @@ public:
     platform::Window window; // first member: it outlives the controls placed on it
 };
 
-// A timer that stops with its screen's window.
+// A timer on the event loop of its screen's display that stops with its screen's window.
 class Timer : public platform::Timer {
 public:
-    Timer(ControlSet& set, platform::EventLoop& loop, int intervalMs, bool enabled)
-        : platform::Timer(loop, intervalMs, enabled) {
+    Timer(ControlSet& set, int intervalMs, bool enabled)
+        : platform::Timer(set.window.display().loop(), intervalMs, enabled) {
         set.window.adopt(*this);
     }
 };
@@ -78,15 +81,26 @@ public:
     media::MediaFields media;
 
     app::Screens& screens() { return screens_; }
-    platform::Platform& sys() { return sys_; }
 
     // Media and picture operations through this screen's own fields.
     void SendMci(std::string_view command);
     void PlayClick(std::string_view verb = "play ");
     std::string ResPath(std::string_view literal) const;
     platform::Picture LoadPicture(std::string_view path);
+    // A looping background sound in this screen's fields: its opening, and a tick of its timer.
+    void OpenSoundLoop(const media::SoundLoop& sound);
+    void SoundLoopTick(const media::SoundLoop& sound);
+
+    // One pass of the pending events.
+    void DoEvents();
+    // Starts the program at path in a window of its own; false (and a reason) when it could not start.
+    bool StartProgram(const std::string& path, std::string* error);
+    void MessageBox(const std::string& title, const std::string& text);
 
 protected:
+    // What a control set is built on.
+    platform::Platform& sys() { return sys_; }
+
     // Builds the screen's controls with their design values and connects its handlers.
     virtual std::unique_ptr<ControlSet> createControls() = 0;
     virtual void Form_Load() {}

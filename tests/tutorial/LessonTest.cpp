@@ -5,7 +5,6 @@
 #include "tutorial/TutorialFixture.h"
 
 #include "tutorial/Lesson.h"
-#include "tutorial/LessonChains.h"
 #include "tutorial/LessonScreens.h"
 
 #include <algorithm>
@@ -238,8 +237,24 @@ TEST_F(TutorialTest, ALessonStartedWhileTheMenuGrowsStandsLowerAndStaysThere) {
     EXPECT_EQ(s().setup.Top(), 2145 + 640 + lower);
 }
 
-// Each chain from its button: every screen that exists closes at the last tick of the
-// table and shows its successor, until the chain ends or reaches a screen not yet there.
+// The tick of each lesson's last step, at which it closes and shows its successor.
+constexpr std::pair<std::string_view, int> kLastTicks[] = {
+    {"setup", 58},        {"setup2", 32},    {"whoare1", 32},     {"whoare2", 20},   {"yourdet", 122},
+    {"welcome", 59},      {"News", 31},      {"noticeboard", 44}, {"choose", 66},    {"lockerRm3", 175},
+    {"noticeboard2", 28}, {"newprop", 66},   {"LockerRm2", 126},  {"ChatArea", 180}, {"scumbags", 65},
+    {"news2", 110},       {"Help1", 100},    {"setup3", 58},      {"setup4", 32},    {"whoare3", 32},
+    {"whoare4", 20},      {"yourdet2", 122}, {"welcome2", 59},    {"News3frm", 31},  {"noticeboard2frm", 44},
+    {"choose2", 66},
+};
+
+int lastTick(std::string_view name) {
+    for (const auto& [screen, tick] : kLastTicks)
+        if (screen == name) return tick;
+    return 0;
+}
+
+// Each chain from its button: every screen closes at its last tick and shows its
+// successor from the table of lesson screens, until the chain ends.
 TEST_F(TutorialTest, EveryLessonChainRunsAsTheTableOfChainsSays) {
     openBoth();
     int chains = 0;
@@ -251,15 +266,15 @@ TEST_F(TutorialTest, EveryLessonChainRunsAsTheTableOfChainsSays) {
         while (auto* lesson = dynamic_cast<tutorial::Lesson*>(tutorial::FindLessonScreen(s(), name))) {
             SCOPED_TRACE(std::string(name));
             ASSERT_TRUE(lesson->Visible());
-            const tutorial::ChainLink* link = tutorial::FindChainLink(name);
-            ASSERT_NE(link, nullptr);
+            const int last = lastTick(name);
+            ASSERT_NE(last, 0);
             int lastSeen = 0;
-            for (platform::Millis limit = h.now() + 250 * (link->lastTick + 4) + 30000;
+            for (platform::Millis limit = h.now() + 250 * (last + 4) + 30000;
                  lesson->loaded() && h.now() < limit; h.run(10))
                 lastSeen = lesson->StepCount;
             EXPECT_FALSE(lesson->loaded());
-            EXPECT_EQ(lastSeen, link->lastTick - 1);
-            name = link->successor;
+            EXPECT_EQ(lastSeen, last - 1);
+            name = tutorial::LessonSuccessor(name);
         }
         for (ui::Form* f :
              std::initializer_list<ui::Form*>{&s().setup, &s().setup2, &s().setup3, &s().setup4})
