@@ -3,7 +3,8 @@
 #include "shell/InfoPage.h"
 #include "shell/MainMenu.h"
 
-#include <iostream>
+#include "platform/Paths.h"
+#include "platform/Report.h"
 
 namespace shell {
 
@@ -34,8 +35,10 @@ void InstallScrnSaver::Image2_Click() {
     const std::string path = ResPath("\\res\\ssaver\\setup.exe");
     std::string error;
     if (StartProgram(path, &error)) return;
-    std::cerr << "orvanta: cannot start the screensaver installer " << path << ": " << error << "\n";
-    MessageBox("Orvanta", "The screensaver installer could not be started.\n\n" + path + "\n" + error);
+    const std::string real = platform::realPath(path);
+    platform::reportOnce(sys().mci.report(), platform::reportSubject(path),
+                         "cannot start the screensaver installer " + real + ": " + error);
+    MessageBox("Orvanta", "The screensaver installer could not be started.\n\n" + real + "\n" + error);
 }
 
 } // namespace shell
