@@ -4,6 +4,7 @@
 #include "shell/ShellFixture.h"
 
 #include "app/Screens.h"
+#include "support/SolidMedia.h"
 
 #include <algorithm>
 #include <functional>
@@ -351,6 +352,68 @@ TEST_F(ShellTest, QuitRuleLeavesTheRunningSeriesAndTheHighlight) {
         EXPECT_FALSE(hotSpot(n).picture()) << n;
     for (int n = 1; n <= 7; ++n)
         EXPECT_FALSE(menu().ui().seriesTimer(n).enabled()) << n;
+}
+
+// Which series each image shows: every frame file of a series is one colour of its own (the
+// frame's number in the blue), the highlight another. One tick after the mouse comes over
+// a hot spot, the display shows at that hot spot's place a frame of the series its
+// medallion plays, and over the tutorial hot spots the robot series in the band and the
+// highlight over the title arc.
+struct SeriesFiles {
+    const char* prefix;
+    int frames;
+    std::uint32_t colour;
+};
+
+const SeriesFiles kSeriesFiles[] = {
+    {"res/costs/costs", 12, 0x101000}, {"res/where/where", 12, 0x202000}, {"res/saver/saver", 12, 0x303000},
+    {"res/what/what", 3, 0x404000},    {"res/game/games", 23, 0x505000},  {"res/jarg/jargon", 23, 0x606000},
+    {"res/robotani/qs", 12, 0x707000},
+};
+constexpr std::uint32_t kHiliteColour = 0x808000;
+
+class SeriesColours : public ShellTest {
+protected:
+    SeriesColours() : ShellTest({"res/robotani/hilite.bmp"}) {
+        for (const SeriesFiles& f : kSeriesFiles)
+            for (int n = 1; n <= f.frames; ++n)
+                folder_->replace(std::string(f.prefix) + std::to_string(n) + ".bmp",
+                                 testing_support::solidBmp(40, 40, f.colour + static_cast<std::uint32_t>(n)));
+        folder_->replace("res/robotani/hilite.bmp", testing_support::solidBmp(40, 40, kHiliteColour));
+    }
+    // The colour at 4, 4 pixels inside a hot spot's place (twips on the menu's picture, one
+    // pixel inside the centred 642x482 window).
+    std::uint32_t colourAt(double left, double top) {
+        return h.pixel((1024 - 642) / 2 + 1 + static_cast<int>(left / 15) + 4,
+                       (768 - 482) / 2 + 1 + static_cast<int>(top / 15) + 4) &
+               0xFFFFFF;
+    }
+};
+
+TEST_F(SeriesColours, OneTickAfterAHoverEachImageShowsAFrameOfItsOwnSeries) {
+    struct Case {
+        int hover;
+        double left, top; // of the image that shows the series
+        std::uint32_t series;
+    };
+    const Case cases[] = {
+        {1, 6315, 105, 0x101000},  {2, 7095, 2370, 0x202000}, {3, 6270, 4830, 0x303000},
+        {4, 1710, 4890, 0x404000}, {5, 810, 2385, 0x505000},  {6, 1725, 90, 0x606000},
+        {8, 3495, 2100, 0x707000}, {9, 3495, 2100, 0x707000}, {10, 3495, 2100, 0x707000},
+    };
+    openMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("over Image" + std::to_string(c.hover));
+        moveToBackground();
+        h.moveTo(hotSpot(c.hover));
+        h.run(51);
+        const std::uint32_t shown = colourAt(c.left, c.top);
+        EXPECT_EQ(shown & 0xFFFF00, c.series) << std::hex << shown;
+        EXPECT_GE(shown & 0xFF, 1u);
+        if (c.hover >= 8) {
+            EXPECT_EQ(colourAt(3500, 920), kHiliteColour) << "the highlight over the title arc";
+        }
+    }
 }
 
 } // namespace
