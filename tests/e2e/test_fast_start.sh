@@ -2,7 +2,8 @@
 # The whole fast start end to end: ten lesson screens, from the set-up to the locker room,
 # come in turn over the tutorial menu's display area in about 160 seconds, and after the
 # last one closes itself the display area shows the service's logo again. Each screen is
-# caught near the middle of its time, reckoned from its ticks and the clicks that block.
+# caught near the middle of its time, reckoned from its ticks and the clicks that block;
+# choose2 differs least from the board before it: only its highlighted first row.
 source "$(dirname "$0")/lib.sh"
 
 BAND="$((MENU_X + 1 + 321)) $((MENU_Y + 1 + 158))"
@@ -50,7 +51,7 @@ for i in "${!screens[@]}"; do
     from_previous=$(area_diff "$previous" "$name")
     echo "$name at $(e2e_elapsed)s: $from_logo pixels from the logo, $from_previous from $previous"
     above "$from_logo" 40000 || fail "$name is not over the display area"
-    above "$from_previous" 5000 || fail "$name did not follow $previous"
+    above "$from_previous" 1000 || fail "$name did not follow $previous"
     previous=$name
 done
 e2e_alive || fail "the guide ended"

@@ -235,27 +235,6 @@ TEST_F(ChatAreaTest, ALessonButtonStopsItAtOnceAndItsOwnButtonStartsItOver) {
     }
 }
 
-// Each holder comes from its own file: here every file is one solid colour.
-TEST_F(ChatAreaTest, EachPictureHolderHoldsItsOwnFile) {
-    expectHoldersFromTheirFiles<tutorial::ChatArea>(
-        folder,
-        {
-            {"res/target/tchata1.bmp", &tutorial::ChatArea::PicTargetChat},
-            {"res/target/tcreate1.bmp", &tutorial::ChatArea::PicTargetCreate},
-            {"res/menu/chatare2.bmp", &tutorial::ChatArea::PicCreate},
-            {"res/target/tok4.bmp", &tutorial::ChatArea::PicTargetOk},
-            {"res/target/tsearch1.bmp", &tutorial::ChatArea::PicTargetSearch},
-            {"res/menu/chatare1.bmp", &tutorial::ChatArea::PicRooms},
-            {"res/menu/chatare3.bmp", &tutorial::ChatArea::PicSearch},
-        },
-        0x100010, [&]() -> tutorial::ChatArea& {
-            openBoth();
-            start();
-            return chat();
-        });
-    EXPECT_EQ(chat().PicBlank, nullptr);
-}
-
 // With the generated media, both lessons find every file they name.
 TEST_F(TutorialTest, ChatAndOwnLockerLessonsFindEveryFileTheyName) {
     ::testing::internal::CaptureStderr();

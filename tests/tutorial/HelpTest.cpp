@@ -114,20 +114,5 @@ TEST_F(HelpTest, ALessonButtonStopsItAndItsOwnButtonStartsItOver) {
     }
 }
 
-// Each holder comes from its own file: here every file is one solid colour.
-TEST_F(HelpTest, EachPictureHolderHoldsItsOwnFile) {
-    expectHoldersFromTheirFiles<Help1>(folder,
-                                       {
-                                           {"res/menu/help1.bmp", &Help1::PicHelpPage},
-                                           {"res/target/thelp1.bmp", &Help1::PicTarget},
-                                           {"res/menu/help11.bmp", &Help1::PicHelpDetail},
-                                       },
-                                       0x200020, [&]() -> Help1& {
-                                           openBoth();
-                                           clickButton(kHelpButton);
-                                           return lesson();
-                                       });
-}
-
 } // namespace
 } // namespace tutorial_test

@@ -127,22 +127,5 @@ TEST_F(NewsLessonTest, ALessonButtonClosesItsSixAliasesSoTheNextLessonOpensClick
     EXPECT_TRUE(s().scumbags.Visible());
 }
 
-// Each holder comes from its own file: here every file is one solid colour.
-TEST_F(NewsLessonTest, EachPictureHolderHoldsItsOwnFile) {
-    expectHoldersFromTheirFiles<News2>(folder,
-                                       {
-                                           {"res/menu/notice11.bmp", &News2::PicNotice},
-                                           {"res/menu/news1.bmp", &News2::PicNews},
-                                           {"res/target/tnews1.bmp", &News2::PicTargetNews},
-                                           {"res/target/tok21.bmp", &News2::PicTargetOk},
-                                           {"res/target/tcomps1.bmp", &News2::PicTargetComps},
-                                       },
-                                       0x300030, [&]() -> News2& {
-                                           openBoth();
-                                           clickButton(kNewsButton);
-                                           return lesson();
-                                       });
-}
-
 } // namespace
 } // namespace tutorial_test

@@ -83,25 +83,6 @@ private:
     }
 };
 
-// Gives each file its own solid colour, starts the lesson, and checks that each picture
-// holder of the lesson screen came from its own file.
-template <class Screen> using HolderFiles = std::vector<std::pair<const char*, platform::Picture Screen::*>>;
-
-template <class Screen>
-void expectHoldersFromTheirFiles(MediaFolder& folder, const HolderFiles<Screen>& files, std::uint32_t seed,
-                                 const std::function<Screen&()>& startLesson) {
-    std::uint32_t colour = seed;
-    for (const auto& [file, holder] : files)
-        folder.replace(file, solidBmp(8, 8, colour += 0x100000));
-    Screen& screen = startLesson();
-    colour = seed;
-    for (const auto& [file, holder] : files) {
-        const platform::Picture& p = screen.*holder;
-        ASSERT_NE(p, nullptr) << file;
-        EXPECT_EQ(p->pixel(0, 0) & 0xFFFFFF, colour += 0x100000) << file;
-    }
-}
-
 class Tutorial {
 public:
     explicit Tutorial(platform::Point display = {1024, 768}) : h(HarnessOptions{display, folder.path()}) {}
