@@ -79,7 +79,7 @@ TEST_P(PressReleasedOutside, StopsTheMusicAndOpensNothing) {
     const int n = GetParam();
     openMenu();
     std::size_t mark = h.mark();
-    pressAndReleaseElsewhere(hotSpot(n), menuBackground());
+    h.pressAndReleaseAt(hotSpot(n), menuBackground());
     h.run(2000);
 
     EXPECT_EQ(naming(mark, "backwav"), std::vector<std::string>{"close backwav"});
@@ -93,7 +93,7 @@ TEST_P(PressReleasedOutside, StopsTheMusicAndOpensNothing) {
 
     // A second press closes a name that is no longer open: it does nothing.
     mark = h.mark();
-    pressAndReleaseElsewhere(hotSpot(n), menuBackground());
+    h.pressAndReleaseAt(hotSpot(n), menuBackground());
     h.run(500);
     ASSERT_EQ(naming(mark, "backwav"), std::vector<std::string>{"close backwav"});
     EXPECT_NE(h.commands[mark].result, 0u);
@@ -109,7 +109,7 @@ class TutorialHotSpot : public ShellTest, public ::testing::WithParamInterface<i
 TEST_P(TutorialHotSpot, ShowsTheTutorialMenu) {
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(GetParam());
+    h.clickAt(hotSpot(GetParam()));
     EXPECT_TRUE(s().TutorialMenu.loaded() && s().TutorialMenu.Visible());
     EXPECT_EQ(h.since(mark).front(), "close backwav");
     EXPECT_FALSE(menu().Timer8().enabled());
@@ -126,7 +126,7 @@ TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
     const PageCase& c = GetParam();
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(c.hotSpot);
+    h.clickAt(hotSpot(c.hotSpot));
     ui::Form& page = c.page(s());
     ASSERT_TRUE(page.loaded());
     EXPECT_TRUE(page.Visible());
@@ -140,7 +140,7 @@ TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
     h.run(1500);
     EXPECT_FALSE(first(mark, "play backwav from 0")) << "the menu's music stays off under a page";
     mark = h.mark();
-    click(c.returnButton(s()));
+    h.clickAt(c.returnButton(s()));
     platform::Millis returned = h.now();
     h.run(300);
 

@@ -137,7 +137,7 @@ class StartUpOn : public ::testing::TestWithParam<StartUpDisplay> {};
 
 TEST_P(StartUpOn, CentresTheStartUpWindowAndShowsTheHourglassOverTheSplash) {
     const StartUpDisplay c = GetParam();
-    Harness h(HarnessOptions{c.display});
+    Harness h(HarnessOptions{c.display, {}});
     h.move(c.display.x / 2, c.display.y / 2);
     h.run(0);
     platform::Rect window{};

@@ -60,7 +60,7 @@ TEST_P(PanelButtonPress, StartsTheLessonOfTheButtonUnderThePoint) {
             openTutorial();
             h.run(200);
         }
-        clickAt(p.at);
+        h.clickAt(p.at);
         std::string did = menu().loaded() ? "nothing" : "closed";
         for (const LessonScreenCase& c : kLessonScreens)
             if (c.screen(s()).Visible()) did = c.name;

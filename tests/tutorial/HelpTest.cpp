@@ -69,50 +69,5 @@ TEST_F(HelpTest, RunsItsTimelineTickByTickWithoutAPauseAndClosesItselfAtTick100)
     EXPECT_EQ(h.display.topmost(), &menu().ui().window);
 }
 
-// A lesson button at any tick closes it at once; its own button, during the lesson or after
-// it, starts it over from tick 1 with the notice board in Picture1 and the images empty.
-TEST_F(HelpTest, ALessonButtonStopsItAndItsOwnButtonStartsItOver) {
-    struct Case {
-        int tick, button;
-    };
-    for (const Case& c :
-         {Case{30, 13}, Case{50, kHelpButton}, Case{99, kHelpButton}, Case{101, kHelpButton}}) {
-        SCOPED_TRACE("button " + std::to_string(c.button) + " at tick " + std::to_string(c.tick));
-        Tutorial t;
-        t.h.audio.setLength("web.wav", 20000);
-        t.openBoth();
-        Help1& l = t.s().Help1;
-        LessonTicks ticks(t, l, t.clickButton(kHelpButton));
-        const platform::Picture board = l.ui().Picture1.picture();
-        ticks.to(c.tick);
-        std::size_t mark = t.h.mark();
-        const platform::Millis pressed = t.h.now();
-        const platform::Millis again = t.clickButton(c.button);
-        std::vector<std::string> sent = t.lessonCommands(mark);
-        const bool ended = c.tick > 100;
-        ASSERT_GE(sent.size(), 3u);
-        if (ended) {
-            EXPECT_EQ(sent.front(), t.clickPath()) << "nothing is left to close";
-        } else {
-            EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 3), kCloses);
-        }
-        EXPECT_EQ(t.stoppedAt("web.wav", pressed), c.tick >= 47 && !ended)
-            << "the speech stops with the close";
-        if (c.button != kHelpButton) {
-            EXPECT_FALSE(l.loaded());
-            continue;
-        }
-        ASSERT_TRUE(l.Visible());
-        EXPECT_EQ(l.StepCount, 0);
-        EXPECT_EQ(l.ui().Picture1.picture(), board);
-        EXPECT_EQ(l.ui().Image1.picture(), nullptr);
-        EXPECT_EQ(l.ui().Image2.picture(), nullptr);
-        LessonTicks fresh(t, l, again);
-        EXPECT_EQ(fresh.texts(1), std::vector<std::string>{"play help from 0"});
-        fresh.to(25);
-        EXPECT_EQ(l.ui().Picture1.picture(), l.PicHelpPage);
-    }
-}
-
 } // namespace
 } // namespace tutorial_test

@@ -101,8 +101,7 @@ public:
     // Clicks the main menu's band across the robot's shoulders; the panel's load runs in
     // the click. Returns the time of the show: the opening's tick k comes k * 10 ms later.
     platform::Millis openTutorial() {
-        h.clickOn(s().mainmenu.ui().image(8));
-        h.run(0);
+        h.clickAt(s().mainmenu.ui().image(8));
         return h.now();
     }
     // The main menu, then the tutorial menu fully open.
@@ -114,27 +113,9 @@ public:
     // Press and click on lesson button n. Returns the time at which its first screen was
     // shown, after the click sound: that screen's tick k comes k * 250 ms later.
     platform::Millis clickButton(int n) {
-        clickOn(button(n));
+        h.clickAt(button(n));
         return h.now();
     }
-    // A click, handled at once: at a point of the display, or at a control's centre.
-    void clickAt(platform::Point p) {
-        h.click(p.x, p.y);
-        h.run(0);
-    }
-    void clickOn(const platform::Control& c) {
-        h.clickOn(c);
-        h.run(0);
-    }
-    void pressAndRelease(const platform::Control& c, platform::Point at) {
-        h.pressOnAndReleaseAt(c, at);
-        h.run(0);
-    }
-    void moveTo(platform::Point p) {
-        h.move(p.x, p.y);
-        h.run(0);
-    }
-    void moveOver(const platform::Control& c) { moveTo(Harness::centre(c)); }
     // A point of the open panel that no button and no lesson covers: below the display area.
     platform::Point background() {
         platform::Rect r = h.pixelRect(menu());
