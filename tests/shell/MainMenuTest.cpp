@@ -5,6 +5,7 @@
 
 #include "app/Screens.h"
 #include "support/SolidMedia.h"
+#include "support/TestNames.h"
 
 #include <algorithm>
 #include <functional>
@@ -100,7 +101,7 @@ TEST_P(PressReleasedOutside, StopsTheMusicAndOpensNothing) {
     EXPECT_FALSE(first(mark, "play backwav from 0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(HotSpots, PressReleasedOutside, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(HotSpots, PressReleasedOutside, ::testing::Range(1, 11), testing_support::imageName);
 
 // The three tutorial hot spots: each press stops the music, each click shows the tutorial
 // menu over the main menu.
@@ -116,7 +117,7 @@ TEST_P(TutorialHotSpot, ShowsTheTutorialMenu) {
     EXPECT_TRUE(menu().loaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(HotSpots, TutorialHotSpot, ::testing::Values(8, 9, 10));
+INSTANTIATE_TEST_SUITE_P(HotSpots, TutorialHotSpot, ::testing::Values(8, 9, 10), testing_support::imageName);
 
 // Every page's load opens and plays the drone over the centred page; its return gives the
 // menu its music back from the beginning at the first tick of Timer8.

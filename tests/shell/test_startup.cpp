@@ -4,6 +4,7 @@
 
 #include "support/Harness.h"
 #include "support/ProgramFolder.h"
+#include "support/TestNames.h"
 
 #include "platform/Paths.h"
 #include "platform/Window.h"
@@ -175,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, StartUpOn,
                                            StartUpDisplay{{1024, 768}, {345, 251, 333, 267}},
                                            StartUpDisplay{{1280, 1024}, {473, 379, 333, 267}}),
                          [](const ::testing::TestParamInfo<StartUpDisplay>& info) {
-                             return std::to_string(info.param.display.x) + "x" +
-                                    std::to_string(info.param.display.y);
+                             return testing_support::displayName(info.param.display);
                          });
 
 TEST(StartUp, APanelClickDuringTheVideoClosesClipAndPanelInTheMainMenusPass) {

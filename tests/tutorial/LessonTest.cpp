@@ -4,6 +4,7 @@
 
 #include "tutorial/TutorialFixture.h"
 
+#include "support/TestNames.h"
 #include "tutorial/LessonScreenTable.h"
 
 #include "tutorial/Lesson.h"
@@ -206,7 +207,10 @@ TEST_P(PlaceLesson, PlacesFromTheOpenMenusSize) {
 INSTANTIATE_TEST_SUITE_P(Displays, PlaceLesson,
                          ::testing::Values(Placement{{1024, 768}, 2145 + 640, 2887 + 1830},
                                            Placement{{1023, 767}, 2137 + 640, 2880 + 1830},
-                                           Placement{{600, 401}, -607 + 640, -292 + 1830}));
+                                           Placement{{600, 401}, -607 + 640, -292 + 1830}),
+                         [](const ::testing::TestParamInfo<Placement>& info) {
+                             return testing_support::displayName(info.param.display);
+                         });
 
 // The menu's sizes and the display are whole twips but not always whole pixels: at tick 14
 // of the opening the menu is 7000 twips (466 2/3 pixels) high; on a display of odd size the

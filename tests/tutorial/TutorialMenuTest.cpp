@@ -4,6 +4,8 @@
 
 #include "tutorial/TutorialFixture.h"
 
+#include "support/TestNames.h"
+
 #include "tutorial/LessonScreens.h"
 #include "tutorial/Setup.h"
 #include "tutorial/TutorialMenu.h"
@@ -93,7 +95,10 @@ TEST_P(StillOpen, ComposesNothingAndMeetsTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, StillOpen,
-                         ::testing::Values(platform::Point{1024, 768}, platform::Point{1023, 767}));
+                         ::testing::Values(platform::Point{1024, 768}, platform::Point{1023, 767}),
+                         [](const ::testing::TestParamInfo<platform::Point>& info) {
+                             return testing_support::displayName(info.param);
+                         });
 
 TEST_F(TutorialTest, QuitResumesTheMusicAndTheNextOpeningStartsAgainWithItsSound) {
     openBoth();
