@@ -94,7 +94,7 @@ music=$(sound_rms "$(echo "$t_menu + 0.5" | bc)" "$(echo "$t_menu + 1.4" | bc)")
 drone=$(sound_rms "$t_page" "$(echo "$t_page + 1.2" | bc)")
 clap=$(sound_rms "$(echo "$t_quit + 0.5" | bc)" "$(echo "$t_quit + $clap_len - 0.5" | bc)")
 # From the drone's end (the return's press) to the music's start: the gap of silence.
-read -r gap_at gap_ms <<<"$(sound_silence "$(echo "$t_return - 0.4" | bc)" "$(echo "$t_return + 0.8" | bc)")"
+read -r gap_at gap_ms <<<"$(sound_silence "$(echo "$t_return - 0.5" | bc)" "$(echo "$t_return + 1.0" | bc)")"
 echo "sound rms: music $music, drone $drone, applause $clap; back at ${t_back}s, ended ${t_end}s"
 echo "return at ${t_return}s: silence from ${gap_at}s for ${gap_ms} ms before the music"
 above "$music" 0.003 || fail "no music on the main menu"

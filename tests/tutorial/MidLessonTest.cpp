@@ -20,8 +20,9 @@ using platform::colours::WindowBackground;
 using platform::colours::Yellow;
 using namespace tutorial;
 
-constexpr int kWelcome = 5, kNotice = 6, kChoose = 7, kLocker = 8, kProposal = 9, kOwnLocker = 10, kChat = 11,
-              kFriends = 12, kNews = 13, kHelp = 14;
+// The lesson buttons by their number on the panel.
+constexpr int kSetUp = 2, kWhoAre = 3, kYourDet = 4, kWelcome = 5, kNotice = 6, kChoose = 7, kLocker = 8,
+              kProposal = 9, kOwnLocker = 10, kChat = 11, kFriends = 12, kNews = 13, kHelp = 14;
 
 // One lesson run, from the press of its button on.
 struct LessonRun {
@@ -36,15 +37,15 @@ struct LessonRun {
 
 struct MidLessonCase {
     const char* name;
-    int lesson;         // the button that starts it
-    const char* screen; // the screen that runs when the other button is pressed
-    std::function<void(LessonRun&)> reach;
-    int pressed;                     // the button pressed then
-    std::vector<std::string> closes; // sent at the press, {F} the program folder
-    const char* speech;              // a sound that the press stops, or not (stopped false)
-    bool stopped;
-    std::function<void(LessonRun&)> after; // what follows the click
-    std::vector<std::pair<const char*, platform::Millis>> lengths;
+    int lesson = 0;                        // the button that starts it
+    const char* screen;                    // the screen that runs when the other button is pressed
+    std::function<void(LessonRun&)> reach; // on to the moment of the press
+    int pressed = 0;                       // the button pressed then
+    std::vector<std::string> closes{};     // sent at the press, {F} the program folder
+    const char* speech = nullptr;          // a sound that the press stops, or not (stopped false)
+    bool stopped = false;
+    std::function<void(LessonRun&)> after;                           // what follows the click
+    std::vector<std::pair<const char*, platform::Millis>> lengths{}; // of sounds, where they matter
     friend void PrintTo(const MidLessonCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -150,362 +151,346 @@ std::vector<std::string> boardThenForm() {
     return out;
 }
 
-const std::vector<std::pair<const char*, platform::Millis>> kWelcomeLengths{
+using Lengths = std::vector<std::pair<const char*, platform::Millis>>;
+const Lengths kChatLengths{{"helpdesk.wav", 20000}, {"rooms2.wav", 20000}};
+const Lengths kWelcomeLengths{
     {"welcome.wav", 3000}, {"shows.wav", 8000}, {"headline.wav", 7000}, {"nboard.wav", 9000}};
 
+// The chat and help lessons to tick k, their design picture kept first.
+std::function<void(LessonRun&)> chatTo(int k) {
+    return [k](LessonRun& r) {
+        r.design = r.s().ChatArea.ui().Picture1.picture();
+        toTick(lesson<&app::Screens::ChatArea>, k, kChatClicks)(r);
+    };
+}
+std::function<void(LessonRun&)> helpTo(int k) {
+    return [k](LessonRun& r) {
+        r.design = r.s().Help1.ui().Picture1.picture();
+        toTick(lesson<&app::Screens::Help1>, k)(r);
+    };
+}
+// The set-up lesson shown by the set-up button pressed away from another lesson.
+void setUpShown(LessonRun& r) {
+    EXPECT_TRUE(r.s().setup.Visible());
+}
+
 const MidLessonCase kCases[] = {
-    {"ChatAtTick80ByTheNewsButton",
-     kChat,
-     "ChatArea",
-     [](LessonRun& r) {
-         r.design = r.s().ChatArea.ui().Picture1.picture();
-         toTick(lesson<&app::Screens::ChatArea>, 80, kChatClicks)(r);
-     },
-     kNews,
-     kChatCloses,
-     "helpdesk.wav",
-     true,
-     [](LessonRun& r) { EXPECT_FALSE(r.s().ChatArea.loaded()); },
-     {{"helpdesk.wav", 20000}, {"rooms2.wav", 20000}}},
-    {"ChatAtTick80ByItsOwnButton",
-     kChat,
-     "ChatArea",
-     [](LessonRun& r) {
-         r.design = r.s().ChatArea.ui().Picture1.picture();
-         toTick(lesson<&app::Screens::ChatArea>, 80, kChatClicks)(r);
-     },
-     kChat,
-     kChatCloses,
-     "helpdesk.wav",
-     true,
-     chatStartsOver,
-     {{"helpdesk.wav", 20000}, {"rooms2.wav", 20000}}},
-    {"ChatAtTick145ByItsOwnButton",
-     kChat,
-     "ChatArea",
-     [](LessonRun& r) {
-         r.design = r.s().ChatArea.ui().Picture1.picture();
-         toTick(lesson<&app::Screens::ChatArea>, 145, kChatClicks)(r);
-     },
-     kChat,
-     kChatCloses,
-     "rooms2.wav",
-     true,
-     chatStartsOver,
-     {{"helpdesk.wav", 20000}, {"rooms2.wav", 20000}}},
-    {"ChatEndedByItsOwnButton",
-     kChat,
-     "ChatArea",
-     [](LessonRun& r) {
-         r.design = r.s().ChatArea.ui().Picture1.picture();
-         toTick(lesson<&app::Screens::ChatArea>, 181, kChatClicks)(r);
-     },
-     kChat,
-     {},
-     nullptr,
-     false,
-     chatStartsOver,
-     {{"helpdesk.wav", 20000}, {"rooms2.wav", 20000}}},
+    {.name = "ChatAtTick80ByTheNewsButton",
+     .lesson = kChat,
+     .screen = "ChatArea",
+     .reach = chatTo(80),
+     .pressed = kNews,
+     .closes = kChatCloses,
+     .speech = "helpdesk.wav",
+     .stopped = true,
+     .after = [](LessonRun& r) { EXPECT_FALSE(r.s().ChatArea.loaded()); },
+     .lengths = kChatLengths},
+    {.name = "ChatAtTick80ByItsOwnButton",
+     .lesson = kChat,
+     .screen = "ChatArea",
+     .reach = chatTo(80),
+     .pressed = kChat,
+     .closes = kChatCloses,
+     .speech = "helpdesk.wav",
+     .stopped = true,
+     .after = chatStartsOver,
+     .lengths = kChatLengths},
+    {.name = "ChatAtTick145ByItsOwnButton",
+     .lesson = kChat,
+     .screen = "ChatArea",
+     .reach = chatTo(145),
+     .pressed = kChat,
+     .closes = kChatCloses,
+     .speech = "rooms2.wav",
+     .stopped = true,
+     .after = chatStartsOver,
+     .lengths = kChatLengths},
+    {.name = "ChatEndedByItsOwnButton",
+     .lesson = kChat,
+     .screen = "ChatArea",
+     .reach = chatTo(181),
+     .pressed = kChat,
+     .after = chatStartsOver,
+     .lengths = kChatLengths},
 
-    {"FriendsAtTick50ByTheHelpButton",
-     kFriends,
-     "scumbags",
-     toTick(lesson<&app::Screens::scumbags>, 50, kFriendsClicks),
-     kHelp,
-     kFriendsCloses,
-     "regular.wav",
-     true,
-     [](LessonRun& r) {
-         EXPECT_FALSE(r.s().scumbags.loaded());
-         EXPECT_TRUE(r.s().Help1.Visible());
-     },
-     {{"regular.wav", 4000}}},
-    {"FriendsAtTick44BeforeItsSpeechByItsOwnButton",
-     kFriends,
-     "scumbags",
-     toTick(lesson<&app::Screens::scumbags>, 44, kFriendsClicks),
-     kFriends,
-     kFriendsCloses,
-     "regular.wav",
-     false,
-     friendsStartOver,
-     {{"regular.wav", 4000}}},
-    {"FriendsEndedByItsOwnButton",
-     kFriends,
-     "scumbags",
-     toTick(lesson<&app::Screens::scumbags>, 66, kFriendsClicks),
-     kFriends,
-     {},
-     "regular.wav",
-     false,
-     friendsStartOver,
-     {{"regular.wav", 4000}}},
+    {.name = "FriendsAtTick50ByTheHelpButton",
+     .lesson = kFriends,
+     .screen = "scumbags",
+     .reach = toTick(lesson<&app::Screens::scumbags>, 50, kFriendsClicks),
+     .pressed = kHelp,
+     .closes = kFriendsCloses,
+     .speech = "regular.wav",
+     .stopped = true,
+     .after =
+         [](LessonRun& r) {
+             EXPECT_FALSE(r.s().scumbags.loaded());
+             EXPECT_TRUE(r.s().Help1.Visible());
+         },
+     .lengths = {{"regular.wav", 4000}}},
+    {.name = "FriendsAtTick44BeforeItsSpeechByItsOwnButton",
+     .lesson = kFriends,
+     .screen = "scumbags",
+     .reach = toTick(lesson<&app::Screens::scumbags>, 44, kFriendsClicks),
+     .pressed = kFriends,
+     .closes = kFriendsCloses,
+     .speech = "regular.wav",
+     .stopped = false,
+     .after = friendsStartOver,
+     .lengths = {{"regular.wav", 4000}}},
+    {.name = "FriendsEndedByItsOwnButton",
+     .lesson = kFriends,
+     .screen = "scumbags",
+     .reach = toTick(lesson<&app::Screens::scumbags>, 66, kFriendsClicks),
+     .pressed = kFriends,
+     .speech = "regular.wav",
+     .stopped = false,
+     .after = friendsStartOver,
+     .lengths = {{"regular.wav", 4000}}},
 
-    {"HelpAtTick30BeforeItsSpeechByTheNewsButton",
-     kHelp,
-     "Help1",
-     [](LessonRun& r) {
-         r.design = r.s().Help1.ui().Picture1.picture();
-         toTick(lesson<&app::Screens::Help1>, 30)(r);
-     },
-     kNews,
-     kHelpCloses,
-     "web.wav",
-     false,
-     [](LessonRun& r) { EXPECT_FALSE(r.s().Help1.loaded()); },
-     {{"web.wav", 20000}}},
-    {"HelpAtTick50ByItsOwnButton",
-     kHelp,
-     "Help1",
-     [](LessonRun& r) {
-         r.design = r.s().Help1.ui().Picture1.picture();
-         toTick(lesson<&app::Screens::Help1>, 50)(r);
-     },
-     kHelp,
-     kHelpCloses,
-     "web.wav",
-     true,
-     helpStartsOver,
-     {{"web.wav", 20000}}},
-    {"HelpAtTick99ByItsOwnButton",
-     kHelp,
-     "Help1",
-     [](LessonRun& r) {
-         r.design = r.s().Help1.ui().Picture1.picture();
-         toTick(lesson<&app::Screens::Help1>, 99)(r);
-     },
-     kHelp,
-     kHelpCloses,
-     "web.wav",
-     true,
-     helpStartsOver,
-     {{"web.wav", 20000}}},
-    {"HelpEndedByItsOwnButton",
-     kHelp,
-     "Help1",
-     [](LessonRun& r) {
-         r.design = r.s().Help1.ui().Picture1.picture();
-         toTick(lesson<&app::Screens::Help1>, 101)(r);
-     },
-     kHelp,
-     {},
-     "web.wav",
-     false,
-     helpStartsOver,
-     {{"web.wav", 20000}}},
+    {.name = "HelpAtTick30BeforeItsSpeechByTheNewsButton",
+     .lesson = kHelp,
+     .screen = "Help1",
+     .reach = helpTo(30),
+     .pressed = kNews,
+     .closes = kHelpCloses,
+     .speech = "web.wav",
+     .stopped = false,
+     .after = [](LessonRun& r) { EXPECT_FALSE(r.s().Help1.loaded()); },
+     .lengths = {{"web.wav", 20000}}},
+    {.name = "HelpAtTick50ByItsOwnButton",
+     .lesson = kHelp,
+     .screen = "Help1",
+     .reach = helpTo(50),
+     .pressed = kHelp,
+     .closes = kHelpCloses,
+     .speech = "web.wav",
+     .stopped = true,
+     .after = helpStartsOver,
+     .lengths = {{"web.wav", 20000}}},
+    {.name = "HelpAtTick99ByItsOwnButton",
+     .lesson = kHelp,
+     .screen = "Help1",
+     .reach = helpTo(99),
+     .pressed = kHelp,
+     .closes = kHelpCloses,
+     .speech = "web.wav",
+     .stopped = true,
+     .after = helpStartsOver,
+     .lengths = {{"web.wav", 20000}}},
+    {.name = "HelpEndedByItsOwnButton",
+     .lesson = kHelp,
+     .screen = "Help1",
+     .reach = helpTo(101),
+     .pressed = kHelp,
+     .speech = "web.wav",
+     .stopped = false,
+     .after = helpStartsOver,
+     .lengths = {{"web.wav", 20000}}},
 
-    {"OwnLockerRoomAtTick60ByItsOwnButton",
-     kOwnLocker,
-     "LockerRm2",
-     toTick(lesson<&app::Screens::LockerRm2>, 60, kOwnLockerClicks),
-     kOwnLocker,
-     {"close yrgame", "close click", "close reject", "close Klick", "close rematch"},
-     nullptr,
-     false,
-     [](LessonRun& r) {
-         LockerRm2& room = r.s().LockerRm2;
-         ASSERT_TRUE(room.Visible());
-         LockerRm2Controls& c = room.ui();
-         EXPECT_EQ(room.StepCount, 0);
-         EXPECT_EQ(c.Label3.caption(), "");
-         EXPECT_EQ(c.Label4.caption(), "");
-         EXPECT_EQ(c.Label6.caption(), "");
-         EXPECT_FALSE(c.Label10.visible());
-         EXPECT_EQ(c.Image2.picture(), nullptr);
-         EXPECT_EQ(c.Image3.picture(), nullptr);
-         for (std::size_t i = r.released; i < r.t.h.commands.size(); ++i)
-             if (r.t.h.commands[i].text.rfind("open", 0) == 0) {
-                 EXPECT_EQ(r.t.h.commands[i].result, 0u) << r.t.h.commands[i].text;
-             }
-         std::size_t mark = r.t.h.mark();
-         r.t.h.run(250);
-         EXPECT_EQ(r.t.lessonCommands(mark), std::vector<std::string>{"play yrgame from 0"});
-         // The background of the tutorial menu stops it too.
-         r.t.h.clickAt(r.t.background());
-         EXPECT_FALSE(room.loaded());
-     },
-     {}},
+    {.name = "OwnLockerRoomAtTick60ByItsOwnButton",
+     .lesson = kOwnLocker,
+     .screen = "LockerRm2",
+     .reach = toTick(lesson<&app::Screens::LockerRm2>, 60, kOwnLockerClicks),
+     .pressed = kOwnLocker,
+     .closes = {"close yrgame", "close click", "close reject", "close Klick", "close rematch"},
+     .after =
+         [](LessonRun& r) {
+             LockerRm2& room = r.s().LockerRm2;
+             ASSERT_TRUE(room.Visible());
+             LockerRm2Controls& c = room.ui();
+             EXPECT_EQ(room.StepCount, 0);
+             EXPECT_EQ(c.Label3.caption(), "");
+             EXPECT_EQ(c.Label4.caption(), "");
+             EXPECT_EQ(c.Label6.caption(), "");
+             EXPECT_FALSE(c.Label10.visible());
+             EXPECT_EQ(c.Image2.picture(), nullptr);
+             EXPECT_EQ(c.Image3.picture(), nullptr);
+             for (std::size_t i = r.released; i < r.t.h.commands.size(); ++i)
+                 if (r.t.h.commands[i].text.rfind("open", 0) == 0) {
+                     EXPECT_EQ(r.t.h.commands[i].result, 0u) << r.t.h.commands[i].text;
+                 }
+             std::size_t mark = r.t.h.mark();
+             r.t.h.run(250);
+             EXPECT_EQ(r.t.lessonCommands(mark), std::vector<std::string>{"play yrgame from 0"});
+             // The background of the tutorial menu stops it too.
+             r.t.h.clickAt(r.t.background());
+             EXPECT_FALSE(room.loaded());
+         }},
 
-    {"LockerRoomAtTick100ByItsOwnButton",
-     kLocker,
-     "lockerRm3",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 100 * kTick + kClickMs);
-         ASSERT_EQ(r.s().lockerRm3.ui().Label4.caption(), "Challenger");
-     },
-     kLocker,
-     {"close lock2", "close join", "close challen", "close click"},
-     nullptr,
-     false,
-     [](LessonRun& r) {
-         std::vector<std::string> want{r.t.clickPath()};
-         for (const std::string& o : kLockerOpenings)
-             want.push_back(r.t.h.withFolder(o));
-         EXPECT_EQ(r.sentSinceClick(), want);
-         LockerRm3Controls& c = r.s().lockerRm3.ui();
-         EXPECT_EQ(c.Label4.caption(), "Lurker");
-         EXPECT_EQ(c.Label4.backColour(), WindowBackground);
-         EXPECT_EQ(c.Label1.caption(), "");
-         EXPECT_EQ(c.Label5.caption(), "");
-         EXPECT_EQ(c.Label6.caption(), "");
-         speaksAtTickOne(r, "play lock2 from 0");
-         EXPECT_EQ(r.s().lockerRm3.StepCount, 1);
-     },
-     {}},
+    {.name = "LockerRoomAtTick100ByItsOwnButton",
+     .lesson = kLocker,
+     .screen = "lockerRm3",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 100 * kTick + kClickMs);
+             ASSERT_EQ(r.s().lockerRm3.ui().Label4.caption(), "Challenger");
+         },
+     .pressed = kLocker,
+     .closes = {"close lock2", "close join", "close challen", "close click"},
+     .after =
+         [](LessonRun& r) {
+             std::vector<std::string> want{r.t.clickPath()};
+             for (const std::string& o : kLockerOpenings)
+                 want.push_back(r.t.h.withFolder(o));
+             EXPECT_EQ(r.sentSinceClick(), want);
+             LockerRm3Controls& c = r.s().lockerRm3.ui();
+             EXPECT_EQ(c.Label4.caption(), "Lurker");
+             EXPECT_EQ(c.Label4.backColour(), WindowBackground);
+             EXPECT_EQ(c.Label1.caption(), "");
+             EXPECT_EQ(c.Label5.caption(), "");
+             EXPECT_EQ(c.Label6.caption(), "");
+             speaksAtTickOne(r, "play lock2 from 0");
+             EXPECT_EQ(r.s().lockerRm3.StepCount, 1);
+         }},
 
-    {"NewsAtTick30ByTheFriendsButton",
-     kNews,
-     "news2",
-     toTick(lesson<&app::Screens::news2>, 30, kNewsClicks),
-     kFriends,
-     {"close click", "close newswav", "close service", "close info", "close comps", "close butt2"},
-     nullptr,
-     false,
-     [](LessonRun& r) {
-         EXPECT_FALSE(r.s().news2.loaded());
-         auto reopened = r.t.first(r.released, r.t.open("\\res\\wav\\slicclik.wav", "click"));
-         ASSERT_TRUE(reopened);
-         EXPECT_EQ(reopened->result, 0u);
-         EXPECT_TRUE(r.s().scumbags.Visible());
-     },
-     {}},
+    {.name = "NewsAtTick30ByTheFriendsButton",
+     .lesson = kNews,
+     .screen = "news2",
+     .reach = toTick(lesson<&app::Screens::news2>, 30, kNewsClicks),
+     .pressed = kFriends,
+     .closes = {"close click", "close newswav", "close service", "close info", "close comps", "close butt2"},
+     .after =
+         [](LessonRun& r) {
+             EXPECT_FALSE(r.s().news2.loaded());
+             auto reopened = r.t.first(r.released, r.t.open("\\res\\wav\\slicclik.wav", "click"));
+             ASSERT_TRUE(reopened);
+             EXPECT_EQ(reopened->result, 0u);
+             EXPECT_TRUE(r.s().scumbags.Visible());
+         }},
 
-    {"ChooseAtTick30ByItsOwnButton",
-     kChoose,
-     "choose",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 30 * kTick);
-         ASSERT_EQ(r.s().choose.ui().Label1.backColour(), Yellow);
-     },
-     kChoose,
-     {"close click", "close choose"},
-     nullptr,
-     false,
-     [](LessonRun& r) {
-         EXPECT_EQ(r.sentSinceClick(),
-                   (std::vector<std::string>{r.t.clickPath(), r.t.open("\\res\\wav\\slicclik.wav", "click"),
-                                             r.t.open("\\res\\speech\\choose.wav", "choose")}));
-         EXPECT_EQ(r.s().choose.StepCount, 0);
-         EXPECT_EQ(r.s().choose.ui().Label1.backColour(), White);
-         speaksAtTickOne(r, "play choose from 0");
-     },
-     {}},
+    {.name = "ChooseAtTick30ByItsOwnButton",
+     .lesson = kChoose,
+     .screen = "choose",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 30 * kTick);
+             ASSERT_EQ(r.s().choose.ui().Label1.backColour(), Yellow);
+         },
+     .pressed = kChoose,
+     .closes = {"close click", "close choose"},
+     .after =
+         [](LessonRun& r) {
+             EXPECT_EQ(r.sentSinceClick(), (std::vector<std::string>{
+                                               r.t.clickPath(), r.t.open("\\res\\wav\\slicclik.wav", "click"),
+                                               r.t.open("\\res\\speech\\choose.wav", "choose")}));
+             EXPECT_EQ(r.s().choose.StepCount, 0);
+             EXPECT_EQ(r.s().choose.ui().Label1.backColour(), White);
+             speaksAtTickOne(r, "play choose from 0");
+         }},
 
     // The press closes the board, whose unload shows the form, and closes that form again.
-    {"ProposalBoardAtTick10ByTheLockerButton",
-     kProposal,
-     "noticeboard2",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 10 * kTick);
-         ASSERT_TRUE(r.s().noticeboard2.Visible());
-     },
-     kLocker,
-     boardThenForm(),
-     nullptr,
-     false,
-     lockerRoomAfterTheProposal,
-     {}},
-    {"ProposalFormAtItsTick40ByTheLockerButton",
-     kProposal,
-     "newprop",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 28 * kTick + kClickMs + 40 * kTick);
-         ASSERT_TRUE(r.s().newprop.Visible());
-     },
-     kLocker,
-     {"close create2", "close create3", "close click"},
-     nullptr,
-     false,
-     lockerRoomAfterTheProposal,
-     {}},
+    {.name = "ProposalBoardAtTick10ByTheLockerButton",
+     .lesson = kProposal,
+     .screen = "noticeboard2",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 10 * kTick);
+             ASSERT_TRUE(r.s().noticeboard2.Visible());
+         },
+     .pressed = kLocker,
+     .closes = boardThenForm(),
+     .after = lockerRoomAfterTheProposal},
+    {.name = "ProposalFormAtItsTick40ByTheLockerButton",
+     .lesson = kProposal,
+     .screen = "newprop",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 28 * kTick + kClickMs + 40 * kTick);
+             ASSERT_TRUE(r.s().newprop.Visible());
+         },
+     .pressed = kLocker,
+     .closes = {"close create2", "close create3", "close click"},
+     .after = lockerRoomAfterTheProposal},
 
-    {"WhoAreYouInMidTypingByItsOwnButton",
-     3,
-     "whoare1",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 15 * kTick + 100);
-         ASSERT_EQ(r.s().whoare1.ui().Label1.caption(), "QUARTZ");
-     },
-     3,
-     {"close whowav"},
-     nullptr,
-     false,
-     [](LessonRun& r) {
-         WhoAre1& screen = r.s().whoare1;
-         ASSERT_TRUE(screen.Visible());
-         EXPECT_EQ(screen.StepCount, 0) << "its unload set it, its load does not";
-         EXPECT_EQ(screen.ui().Label1.caption(), "");
-         EXPECT_EQ(screen.ui().Image1.picture(), nullptr);
-         r.t.h.loop.runUntil(r.again + 9 * kTick);
-         EXPECT_EQ(screen.ui().Label1.caption(), "");
-         r.t.h.loop.runUntil(r.again + 10 * kTick);
-         EXPECT_EQ(screen.ui().Label1.caption(), "Q");
-     },
-     {}},
+    {.name = "WhoAreYouInMidTypingByItsOwnButton",
+     .lesson = kWhoAre,
+     .screen = "whoare1",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 15 * kTick + 100);
+             ASSERT_EQ(r.s().whoare1.ui().Label1.caption(), "QUARTZ");
+         },
+     .pressed = kWhoAre,
+     .closes = {"close whowav"},
+     .after =
+         [](LessonRun& r) {
+             WhoAre1& screen = r.s().whoare1;
+             ASSERT_TRUE(screen.Visible());
+             EXPECT_EQ(screen.StepCount, 0) << "its unload set it, its load does not";
+             EXPECT_EQ(screen.ui().Label1.caption(), "");
+             EXPECT_EQ(screen.ui().Image1.picture(), nullptr);
+             r.t.h.loop.runUntil(r.again + 9 * kTick);
+             EXPECT_EQ(screen.ui().Label1.caption(), "");
+             r.t.h.loop.runUntil(r.again + 10 * kTick);
+             EXPECT_EQ(screen.ui().Label1.caption(), "Q");
+         }},
 
-    {"YourDetailsAtTick40ByItsOwnButton",
-     4,
-     "yourdet",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 40 * kTick + 100);
-         ASSERT_EQ(r.s().yourdet.ui().Label3.caption(), kFirstName);
-     },
-     4,
-     {"close details", "close email", "close cv", "close register"},
-     nullptr,
-     false,
-     [](LessonRun& r) {
-         YourDet& form = r.s().yourdet;
-         ASSERT_TRUE(form.Visible());
-         EXPECT_EQ(form.StepCount, 0);
-         YourDetControls& c = form.ui();
-         EXPECT_EQ(c.Label1.caption(), kNickname);
-         for (const platform::Label* l : {&c.Label2, &c.Label3, &c.Label4, &c.Label5, &c.Label6, &c.Label7}) {
-             EXPECT_EQ(l->caption(), "");
-             EXPECT_EQ(l->backColour(), WindowBackground);
-         }
-     },
-     {}},
+    {.name = "YourDetailsAtTick40ByItsOwnButton",
+     .lesson = kYourDet,
+     .screen = "yourdet",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 40 * kTick + 100);
+             ASSERT_EQ(r.s().yourdet.ui().Label3.caption(), kFirstName);
+         },
+     .pressed = kYourDet,
+     .closes = {"close details", "close email", "close cv", "close register"},
+     .after =
+         [](LessonRun& r) {
+             YourDet& form = r.s().yourdet;
+             ASSERT_TRUE(form.Visible());
+             EXPECT_EQ(form.StepCount, 0);
+             YourDetControls& c = form.ui();
+             EXPECT_EQ(c.Label1.caption(), kNickname);
+             for (const platform::Label* l :
+                  {&c.Label2, &c.Label3, &c.Label4, &c.Label5, &c.Label6, &c.Label7}) {
+                 EXPECT_EQ(l->caption(), "");
+                 EXPECT_EQ(l->backColour(), WindowBackground);
+             }
+         }},
 
-    {"WelcomeAtTick5ByTheSetUpButton",
-     kWelcome,
-     "welcome",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 5 * kTick);
-         ASSERT_TRUE(r.s().welcome.Visible());
-     },
-     2,
-     {"close click", "close welwav", "close shows"},
-     "welcome.wav",
-     true,
-     [](LessonRun& r) { EXPECT_TRUE(r.s().setup.Visible()); },
-     kWelcomeLengths},
-    {"WelcomesNewsPageAtTick5ByTheSetUpButton",
-     kWelcome,
-     "News",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 59 * kTick + kClickMs + 5 * kTick);
-         ASSERT_TRUE(r.s().News.Visible());
-     },
-     2,
-     {"close headline", "close click1"},
-     "headline.wav",
-     true,
-     [](LessonRun& r) { EXPECT_TRUE(r.s().setup.Visible()); },
-     kWelcomeLengths},
-    {"NoticeBoardAtTick5ByTheSetUpButton",
-     kNotice,
-     "noticeboard",
-     [](LessonRun& r) {
-         r.t.h.loop.runUntil(r.shown + 5 * kTick);
-         ASSERT_TRUE(r.s().noticeboard.Visible());
-     },
-     2,
-     {"close nboard"},
-     "nboard.wav",
-     true,
-     [](LessonRun& r) { EXPECT_TRUE(r.s().setup.Visible()); },
-     kWelcomeLengths},
+    {.name = "WelcomeAtTick5ByTheSetUpButton",
+     .lesson = kWelcome,
+     .screen = "welcome",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 5 * kTick);
+             ASSERT_TRUE(r.s().welcome.Visible());
+         },
+     .pressed = kSetUp,
+     .closes = {"close click", "close welwav", "close shows"},
+     .speech = "welcome.wav",
+     .stopped = true,
+     .after = setUpShown,
+     .lengths = kWelcomeLengths},
+    {.name = "WelcomesNewsPageAtTick5ByTheSetUpButton",
+     .lesson = kWelcome,
+     .screen = "News",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 59 * kTick + kClickMs + 5 * kTick);
+             ASSERT_TRUE(r.s().News.Visible());
+         },
+     .pressed = kSetUp,
+     .closes = {"close headline", "close click1"},
+     .speech = "headline.wav",
+     .stopped = true,
+     .after = setUpShown,
+     .lengths = kWelcomeLengths},
+    {.name = "NoticeBoardAtTick5ByTheSetUpButton",
+     .lesson = kNotice,
+     .screen = "noticeboard",
+     .reach =
+         [](LessonRun& r) {
+             r.t.h.loop.runUntil(r.shown + 5 * kTick);
+             ASSERT_TRUE(r.s().noticeboard.Visible());
+         },
+     .pressed = kSetUp,
+     .closes = {"close nboard"},
+     .speech = "nboard.wav",
+     .stopped = true,
+     .after = setUpShown,
+     .lengths = kWelcomeLengths},
 };
 
 class ALessonButtonMidLesson : public ::testing::TestWithParam<MidLessonCase> {};
