@@ -88,9 +88,9 @@ TEST_P(HotSpotPress, ReachesTheHandlerOfWhatLiesUnderThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenu, HotSpotPress, ::testing::ValuesIn(kHotSpots),
-                         [](const ::testing::TestParamInfo<Rectangle>& info) {
-                             return std::string(info.param.name) + "_" +
-                                    (info.param.handler == kEnds ? "quit" : info.param.handler);
+                         [](const ::testing::TestParamInfo<Rectangle>& named) {
+                             return std::string(named.param.name) + "_" +
+                                    (named.param.handler == kEnds ? "quit" : named.param.handler);
                          });
 
 // ---- the pages' buttons: the return closes the page; the installer button of
@@ -172,8 +172,8 @@ TEST_P(PageButtonPress, ReachesTheHandlerOfWhatLiesUnderThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageButtonPress, ::testing::ValuesIn(everyPageButton()),
-                         [](const ::testing::TestParamInfo<PageButton>& info) {
-                             return std::string(info.param.page->page) + "_" + info.param.button->name;
+                         [](const ::testing::TestParamInfo<PageButton>& named) {
+                             return std::string(named.param.page->page) + "_" + named.param.button->name;
                          });
 
 } // namespace

@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, StartUpOn,
                          ::testing::Values(StartUpDisplay{{800, 600}, {233, 167, 333, 267}},
                                            StartUpDisplay{{1024, 768}, {345, 251, 333, 267}},
                                            StartUpDisplay{{1280, 1024}, {473, 379, 333, 267}}),
-                         [](const ::testing::TestParamInfo<StartUpDisplay>& info) {
-                             return testing_support::displayName(info.param.display);
+                         [](const ::testing::TestParamInfo<StartUpDisplay>& named) {
+                             return testing_support::displayName(named.param.display);
                          });
 
 TEST(StartUp, APanelClickDuringTheVideoClosesClipAndPanelInTheMainMenusPass) {

@@ -70,8 +70,8 @@ TEST_P(PanelButtonPress, StartsTheLessonOfTheButtonUnderThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialMenu, PanelButtonPress, ::testing::ValuesIn(kPanelButtons),
-                         [](const ::testing::TestParamInfo<PanelButton>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PanelButton>& named) {
+                             return std::string(named.param.name);
                          });
 
 } // namespace

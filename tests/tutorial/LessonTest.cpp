@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, PlaceLesson,
                          ::testing::Values(Placement{{1024, 768}, 2145 + 640, 2887 + 1830},
                                            Placement{{1023, 767}, 2137 + 640, 2880 + 1830},
                                            Placement{{600, 401}, -607 + 640, -292 + 1830}),
-                         [](const ::testing::TestParamInfo<Placement>& info) {
-                             return testing_support::displayName(info.param.display);
+                         [](const ::testing::TestParamInfo<Placement>& named) {
+                             return testing_support::displayName(named.param.display);
                          });
 
 // The menu's sizes and the display are whole twips but not always whole pixels: at tick 14
@@ -264,8 +264,8 @@ TEST_P(EveryLessonScreen, StandsAtItsOffsetsOverTheMenusDisplayArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, EveryLessonScreen, ::testing::ValuesIn(kLessonScreens),
-                         [](const ::testing::TestParamInfo<LessonScreenCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<LessonScreenCase>& named) {
+                             return std::string(named.param.name);
                          });
 
 TEST_F(TutorialTest, ALessonStartedWhileTheMenuGrowsStandsLowerAndStaysThere) {
@@ -317,8 +317,8 @@ TEST_P(EveryLessonChain, RunsItsScreensInTurnToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EveryLessonChain, ::testing::ValuesIn(lessonChains()),
-                         [](const ::testing::TestParamInfo<ChainCase>& info) {
-                             return std::string(info.param.button);
+                         [](const ::testing::TestParamInfo<ChainCase>& named) {
+                             return std::string(named.param.button);
                          });
 
 } // namespace

@@ -529,8 +529,8 @@ TEST_P(ALessonButtonMidLesson, ClosesTheLessonAndItsSpeechAndItsOwnButtonStartsI
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLesson, ALessonButtonMidLesson, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MidLessonCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<MidLessonCase>& named) {
+                             return std::string(named.param.name);
                          });
 
 } // namespace

@@ -115,8 +115,8 @@ TEST_P(PictureHolders, EachHoldsItsOwnFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, PictureHolders, ::testing::ValuesIn(kHolderCases),
-                         [](const ::testing::TestParamInfo<HolderCase>& info) {
-                             return std::string(info.param.screen);
+                         [](const ::testing::TestParamInfo<HolderCase>& named) {
+                             return std::string(named.param.screen);
                          });
 
 } // namespace

@@ -53,8 +53,8 @@ TEST_P(ThirdInstalledRow, ShowsInFrontOfTheInstalledListFromTick14) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUpGamePage, ThirdInstalledRow, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "setup4" : "setup2");
+                         [](const ::testing::TestParamInfo<bool>& named) {
+                             return std::string(named.param ? "setup4" : "setup2");
                          });
 
 } // namespace

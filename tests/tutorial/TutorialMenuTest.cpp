@@ -96,8 +96,8 @@ TEST_P(StillOpen, ComposesNothingAndMeetsTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, StillOpen,
                          ::testing::Values(platform::Point{1024, 768}, platform::Point{1023, 767}),
-                         [](const ::testing::TestParamInfo<platform::Point>& info) {
-                             return testing_support::displayName(info.param);
+                         [](const ::testing::TestParamInfo<platform::Point>& named) {
+                             return testing_support::displayName(named.param);
                          });
 
 TEST_F(TutorialTest, QuitResumesTheMusicAndTheNextOpeningStartsAgainWithItsSound) {
