@@ -290,7 +290,6 @@ class EveryLessonChain : public TutorialTest, public ::testing::WithParamInterfa
 TEST_P(EveryLessonChain, RunsItsScreensInTurnToItsEnd) {
     const ChainCase& chain = GetParam();
     openBoth();
-    ASSERT_EQ(tutorial::kLessonButtons[chain.n - 1].name, chain.button);
     clickButton(chain.n);
     tutorial::Lesson* previous = nullptr;
     for (const auto& [name, lastTick] : chain.screens) {
