@@ -4,20 +4,11 @@
 #include "media/Media.h"
 #include "tutorial/LessonScreens.h"
 
-#include <cmath>
-
 namespace tutorial {
 
 namespace {
 constexpr int kTickMs = 250;
 
-long long roundHalfToEven(double v) {
-    double whole = std::floor(v);
-    double fraction = v - whole;
-    auto n = static_cast<long long>(whole);
-    if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) ++n;
-    return n;
-}
 } // namespace
 
 LessonControls::LessonControls(platform::Platform& sys, std::string name, Border border)
@@ -55,7 +46,9 @@ void Lesson::LessonTimeline() {
 }
 
 long long Lesson::HalfDifference(double screen, double menu) {
-    return roundHalfToEven(screen - menu) / 2;
+    // The display counts whole pixels and the menu's sizes are whole twips, so the
+    // difference is a whole number already; only the halving drops a half.
+    return static_cast<long long>(screen - menu) / 2;
 }
 
 void Lesson::OpenMedia(std::string_view resLiteral, std::string_view alias) {

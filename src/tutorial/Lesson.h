@@ -76,8 +76,7 @@ public:
     const int TopOff;
     const int LeftOff;
 
-    // The screen difference halved as the placement does it: rounded to a whole number
-    // (halves to even), then halved toward zero.
+    // The screen difference halved as the placement does it: toward zero.
     static long long HalfDifference(double screen, double menu);
 
 protected:

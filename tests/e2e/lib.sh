@@ -112,3 +112,25 @@ media_seconds() {
     *) ffprobe -v error -show_entries format=duration -of csv=p=0 "$1" ;;
     esac
 }
+
+# The longest run of silence (both channels below 0.004 of full scale) in the captured
+# sound between two moments, in seconds since the guide started: prints where it starts
+# (seconds since the start) and how long it lasts in milliseconds.
+sound_silence() {
+    local offset from
+    offset=$(echo "$(e2e_elapsed) - $(sound_seconds)" | bc)
+    from=$(echo "$1 - $offset" | bc)
+    if [ "$(echo "$from < 0" | bc)" = 1 ]; then from=0; fi
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/sound.raw" -t dat - trim "$from" "$(echo "$2 - $1" | bc)" |
+        awk -v from="$from" -v offset="$offset" '
+            /^;/ { next }
+            {
+                a = $2 < 0 ? -$2 : $2; b = $3 < 0 ? -$3 : $3
+                if (a < 0.004 && b < 0.004) { if (!run) s = $1; run = 1; e = $1 }
+                else if (run) { if (e - s > best) { best = e - s; at = s }; run = 0 }
+            }
+            END {
+                if (run && e - s > best) { best = e - s; at = s }
+                printf "%.3f %.0f\n", at + from + offset, best * 1000
+            }'
+}

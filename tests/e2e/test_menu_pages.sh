@@ -48,7 +48,10 @@ d=$(compare -metric AE "$WORK/menu.png" "$WORK/page.png" null: 2>&1 || true)
 above "${d%% *}" 20000 || fail "the costs page did not open"
 sleep 1.5
 # shellcheck disable=SC2086
-click $PAGE_RETURN
+xdotool mousemove $PAGE_RETURN
+sleep 0.1
+t_return=$(e2e_elapsed)
+xdotool click 1
 sleep 1
 shot back
 d=$(compare -metric AE -crop 200x200+$((PX + 220))+$((PY + 140)) "$WORK/menu.png" "$WORK/back.png" null: 2>&1 || true)
@@ -90,8 +93,13 @@ above "$(echo "$t_end - $t_quit" | bc)" "$(echo "$clap_len - 0.6" | bc)" || fail
 music=$(sound_rms "$(echo "$t_menu + 0.5" | bc)" "$(echo "$t_menu + 1.4" | bc)")
 drone=$(sound_rms "$t_page" "$(echo "$t_page + 1.2" | bc)")
 clap=$(sound_rms "$(echo "$t_quit + 0.5" | bc)" "$(echo "$t_quit + $clap_len - 0.5" | bc)")
+# From the drone's end (the return's press) to the music's start: the gap of silence.
+read -r gap_at gap_ms <<<"$(sound_silence "$(echo "$t_return - 0.5" | bc)" "$(echo "$t_return + 1.0" | bc)")"
 echo "sound rms: music $music, drone $drone, applause $clap; back at ${t_back}s, ended ${t_end}s"
+echo "return at ${t_return}s: silence from ${gap_at}s for ${gap_ms} ms before the music"
 above "$music" 0.003 || fail "no music on the main menu"
 above "$drone" 0.003 || fail "no drone on the page"
 above "$clap" 0.003 || fail "no applause"
+above "$gap_ms" 0 || fail "no silence between the drone and the music at the return"
+[ "$gap_ms" -le 100 ] || fail "the music came back ${gap_ms} ms after the drone stopped (more than 100 ms)"
 echo "PASS"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The tutorial end to end: the tutorial menu zooms open over the main menu; the set-up
 # lesson plays over its display area (a field fills in yellow, the game target blinks);
-# the fast start begins with its own set-up screen; the quit button closes everything and
-# the main menu's music comes back. The captured sound holds the door, a click and speech.
+# the locker room types its message into a yellow box; the fast start begins with its own
+# set-up screen; the quit button closes everything and the main menu's music comes back.
+# The captured sound holds the door, a click and speech.
 source "$(dirname "$0")/lib.sh"
 
 PX=$((MENU_X + 1))
@@ -12,6 +13,7 @@ BAND="$((PX + 321)) $((PY + 158))"
 TX=$MENU_X
 TY=$MENU_Y
 SETUP_BUT="$((TX + 56)) $((TY + 42 + 13))"
+LOCKER_BUT="$((TX + 56)) $((TY + 222 + 13))"
 FAST_BUT="$((TX + 56)) $((TY + 6 + 13))"
 QUIT_BUT="$((TX + 597 + 18)) $((TY + 435 + 20))"
 # The lesson's bordered picture starts about at the display area, pixel 123,44 of the menu.
@@ -58,8 +60,26 @@ echo "target brightness over ticks 52..56:$seen"
 read -r a b c d e <<<"$seen"
 above "$(echo "($a - $c)^2 + ($b - $d)^2" | bc -l)" 0.0001 || fail "the game target does not blink"
 
+# The locker room from its own button: its picture has no border and stands at 123, 43 of
+# the menu. From tick 28 the message box (Label1, 2400,4110 twips, 239x13 pixels) is
+# yellow, and from tick 29 "Are you ready?" is typed into it a letter a tick.
+# shellcheck disable=SC2086
+click $LOCKER_BUT
+t_locker=$(e2e_elapsed)
+RX=$((TX + 123))
+RY=$((TY + 43))
+e2e_at "$(echo "$t_locker + $click_len + 40.5 * 0.25" | bc)"
+shot locker
+above "$(spread locker $RX $RY 512 120)" 0.03 || fail "no locker-room picture at tick 40"
+box=$(pixel locker $((RX + 160 + 230)) $((RY + 274 + 6)))
+case "$box" in FFFF00*) ;; *) fail "the locker room's message box is not yellow at tick 40 ($box)" ;; esac
+ink=$(convert "$WORK/locker.png" -crop 80x13+$((RX + 160))+$((RY + 274)) +repage -colorspace Gray \
+    -threshold 40% -negate -format "%[fx:mean*w*h]" info:)
+echo "locker room at tick 40: message box $box, $ink dark pixels of typed text"
+above "$ink" 20 || fail "no text typed into the locker room's message box by tick 40"
+
 # The fast start begins with its own set-up screen.
-sleep 2
+sleep 0.5
 # shellcheck disable=SC2086
 click $FAST_BUT
 sleep 2

@@ -13,7 +13,7 @@ protected:
     const platform::Picture& frame(int n) { return games().TitlePics[static_cast<std::size_t>(n)]; }
     const platform::Picture& shown() { return games().ui().Image2.picture(); }
     void returnToMenu() {
-        click(games().ui().Image1);
+        h.clickAt(games().ui().Image1);
         h.run(200);
     }
 };
@@ -32,7 +32,7 @@ TEST_F(GamesTest, DroneStartsOnlyOnceEveryFrameIsLoadedAndTheHourglassGoes) {
         }
         record(text, reply, result);
     };
-    clickHotSpot(5);
+    h.clickAt(hotSpot(5));
     EXPECT_EQ(pointerAtOpen, platform::pointers::Hourglass);
     EXPECT_EQ(loadedAtPlay, 91);
     EXPECT_EQ(menu().MousePointer(), platform::pointers::Arrow);
@@ -41,7 +41,7 @@ TEST_F(GamesTest, DroneStartsOnlyOnceEveryFrameIsLoadedAndTheHourglassGoes) {
 
 TEST_F(GamesTest, AnimationStartsAtFrameOneAndResumesNearWhereItWasLeft) {
     openMenu();
-    clickHotSpot(5);
+    h.clickAt(hotSpot(5));
     h.run(50);
     ASSERT_TRUE(frame(1));
     EXPECT_EQ(shown(), frame(1));
@@ -53,7 +53,7 @@ TEST_F(GamesTest, AnimationStartsAtFrameOneAndResumesNearWhereItWasLeft) {
     EXPECT_EQ(games().FrameIndex, left) << "kept across the closing";
 
     h.run(2000);
-    clickHotSpot(5);
+    h.clickAt(hotSpot(5));
     EXPECT_FALSE(shown()) << "a new opening starts with an empty image";
     h.run(50);
     EXPECT_EQ(games().FrameIndex, left + 1);
@@ -63,7 +63,7 @@ TEST_F(GamesTest, AnimationStartsAtFrameOneAndResumesNearWhereItWasLeft) {
 TEST_F(GamesTest, FrameNinetyOneIsFollowedByFrameOne) {
     openMenu();
     games().FrameIndex = 89;
-    clickHotSpot(5);
+    h.clickAt(hotSpot(5));
     std::vector<int> sequence;
     for (int i = 0; i < 4; ++i) {
         h.run(50);
@@ -76,7 +76,7 @@ TEST_F(GamesTest, FrameNinetyOneIsFollowedByFrameOne) {
 TEST_F(GamesTest, DroneLoopsBesideTheAnimation) {
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(5);
+    h.clickAt(hotSpot(5));
     h.run(5000);
     std::vector<SentCommand> plays = sent(mark, "play drone from 0");
     ASSERT_EQ(plays.size(), 2u);
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(JargonTest, TabsSwitchBetweenTermsAndIconsAndEachOpeningStartsOnItsOwnPicture) {
     openMenu();
-    clickHotSpot(6);
+    h.clickAt(hotSpot(6));
     ASSERT_TRUE(jargon().PicTerms && jargon().PicIcons);
     const platform::Picture own = page();
     ASSERT_TRUE(own);
@@ -117,23 +117,23 @@ TEST_F(JargonTest, TabsSwitchBetweenTermsAndIconsAndEachOpeningStartsOnItsOwnPic
     ASSERT_GE(px, 0) << "the terms and icons pages look alike";
 
     std::size_t mark = h.mark();
-    click(jargon().ui().Image1);
+    h.clickAt(jargon().ui().Image1);
     EXPECT_EQ(page(), jargon().PicIcons);
     EXPECT_EQ(pagePixel(px, py), jargon().PicIcons->pixel(px, py));
-    click(jargon().ui().Image2);
+    h.clickAt(jargon().ui().Image2);
     EXPECT_EQ(page(), jargon().PicTerms);
     EXPECT_EQ(pagePixel(px, py), jargon().PicTerms->pixel(px, py));
-    click(jargon().ui().Image2);
+    h.clickAt(jargon().ui().Image2);
     EXPECT_EQ(page(), jargon().PicTerms);
     for (const std::string& t : naming(mark, "drone"))
         EXPECT_EQ(t, "status drone position") << "the drone goes on";
     EXPECT_TRUE(jargon().ui().Timer1.enabled());
 
-    click(jargon().ui().Image1);
-    click(jargon().ui().Image3);
+    h.clickAt(jargon().ui().Image1);
+    h.clickAt(jargon().ui().Image3);
     h.run(200);
     EXPECT_FALSE(jargon().loaded());
-    clickHotSpot(6);
+    h.clickAt(hotSpot(6));
     EXPECT_EQ(page(), own);
 }
 

@@ -18,7 +18,7 @@ class DroneLoop : public ShellTest, public ::testing::WithParamInterface<PageCas
 TEST_P(DroneLoop, StartsAgainEvery4730To4830ms) {
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(GetParam().hotSpot);
+    h.clickAt(hotSpot(GetParam().hotSpot));
     h.run(10000);
 
     std::vector<SentCommand> plays = sent(mark, "play drone from 0");
@@ -42,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, DroneLoop, ::testing::ValuesIn(kPages), pageName
 
 TEST_F(ShellTest, CostsReturnStopsTheDroneOnThePressAndLeavesOnlyWithTheClick) {
     openMenu();
-    clickHotSpot(1);
+    h.clickAt(hotSpot(1));
     h.run(1000);
     shell::Costs1& costs = s().costs1;
     std::size_t mark = h.mark();
-    pressAndReleaseElsewhere(costs.ui().Image1, pageBackground(costs));
+    h.pressAndReleaseAt(costs.ui().Image1, pageBackground(costs));
     h.run(6000);
     EXPECT_EQ(naming(mark, "drone"), std::vector<std::string>{"close drone"});
     EXPECT_TRUE(costs.loaded() && costs.Visible()) << "the page stays, silent";
@@ -54,7 +54,7 @@ TEST_F(ShellTest, CostsReturnStopsTheDroneOnThePressAndLeavesOnlyWithTheClick) {
     EXPECT_FALSE(first(mark, "play backwav from 0"));
 
     mark = h.mark();
-    click(costs.ui().Image1);
+    h.clickAt(costs.ui().Image1);
     platform::Millis returned = h.now();
     h.run(200);
     EXPECT_FALSE(costs.loaded());
@@ -65,10 +65,10 @@ TEST_F(ShellTest, CostsReturnStopsTheDroneOnThePressAndLeavesOnlyWithTheClick) {
 
 TEST_F(ShellTest, StarSoundIsHeardAtTheFirstCloseOfAStarPageOnly) {
     openMenu();
-    clickHotSpot(4);
+    h.clickAt(hotSpot(4));
     h.run(500);
     std::size_t mark = h.mark();
-    click(s().whatsorvanta1.ui().Image1);
+    h.clickAt(s().whatsorvanta1.ui().Image1);
     std::vector<std::string> ret{"close drone", openBackwav(), openStar(), "play wavfile"};
     EXPECT_EQ(h.since(mark), ret);
     EXPECT_EQ(first(mark, openStar())->result, 0u);
@@ -82,10 +82,10 @@ TEST_F(ShellTest, StarSoundIsHeardAtTheFirstCloseOfAStarPageOnly) {
     long long end = position("wavfile");
     EXPECT_GT(end, early);
 
-    clickHotSpot(2);
+    h.clickAt(hotSpot(2));
     h.run(500);
     mark = h.mark();
-    click(s().wheregetorvanta.ui().Image1);
+    h.clickAt(s().wheregetorvanta.ui().Image1);
     EXPECT_EQ(h.since(mark), ret);
     EXPECT_NE(first(mark, openStar())->result, 0u) << "wavfile is still open";
     h.run(300);
@@ -108,10 +108,10 @@ TEST_P(CloseAll, StarPagesPlayTheStarAndSwitchTheMusicLoopOn) {
     const CloseAllCase& c = GetParam();
     openMenu();
     if (c.hotSpot) {
-        clickHotSpot(c.hotSpot);
+        h.clickAt(hotSpot(c.hotSpot));
         h.run(1000);
     } else if (!c.musicLoopBefore) {
-        pressAndReleaseElsewhere(hotSpot(1), menuBackground());
+        h.pressAndReleaseAt(hotSpot(1), menuBackground());
     }
     ASSERT_EQ(menu().Timer8().enabled(), c.musicLoopBefore);
     std::size_t mark = h.mark();
@@ -136,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, CloseAll,
     ::testing::Values(CloseAllCase{"NoPageMusicOn", 0, true}, CloseAllCase{"NoPageMusicOff", 0, false},
                       CloseAllCase{"whatsorvanta1", 4, false}, CloseAllCase{"wheregetorvanta", 2, false}),
-    [](const ::testing::TestParamInfo<CloseAllCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CloseAllCase>& named) { return std::string(named.param.name); });
 
 // Two pages open at once share the one drone: the second page's open fails and its play
 // starts the shared sound again; a return on either closes it for both, and the other
 // page's loop then asks after a closed alias, which changes nothing.
 TEST_F(ShellTest, TwoPagesOpenAtOnceShareTheDrone) {
     openMenu();
-    clickHotSpot(1);
+    h.clickAt(hotSpot(1));
     h.run(1000);
     std::size_t mark = h.mark();
     s().whatsorvanta1.Show(); // as the menu's click on its hot spot does
@@ -158,7 +158,7 @@ TEST_F(ShellTest, TwoPagesOpenAtOnceShareTheDrone) {
     EXPECT_EQ(sent(mark, "play drone from 0").size(), 2u) << "the load's play and one restart";
     EXPECT_EQ(sent(mark, "close drone").size(), 1u);
 
-    click(s().whatsorvanta1.ui().Image1);
+    h.clickAt(s().whatsorvanta1.ui().Image1);
     EXPECT_FALSE(s().whatsorvanta1.loaded());
     mark = h.mark();
     h.run(6000);
@@ -177,14 +177,14 @@ protected:
 
 TEST_F(WithoutDrone, ThePageLoopChangesNothing) {
     openMenu();
-    clickHotSpot(1);
+    h.clickAt(hotSpot(1));
     std::size_t mark = h.mark();
     h.run(10000);
     std::vector<std::string> drone = naming(mark, "drone");
     EXPECT_EQ(drone.size(), 100u);
     for (const std::string& t : drone)
         EXPECT_EQ(t, "status drone position");
-    click(s().costs1.ui().Image1);
+    h.clickAt(s().costs1.ui().Image1);
     h.run(200);
     EXPECT_FALSE(s().costs1.loaded());
     EXPECT_TRUE(first(mark, "play backwav from 0"));
@@ -196,7 +196,7 @@ TEST_F(ShellTest, DroneShorterThanTheLoopPointPlaysOncePerOpening) {
     h.audio.setLength("drone.wav", 3000);
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(1);
+    h.clickAt(hotSpot(1));
     h.run(10000);
     EXPECT_EQ(sent(mark, "play drone from 0").size(), 1u);
     EXPECT_TRUE(sent(mark, "close drone").empty());
@@ -204,13 +204,13 @@ TEST_F(ShellTest, DroneShorterThanTheLoopPointPlaysOncePerOpening) {
 
 TEST_F(ShellTest, ScreensaverInstallerStartsAtEachClickAndThePageStaysSilent) {
     openMenu();
-    clickHotSpot(3);
+    h.clickAt(hotSpot(3));
     h.run(700);
     shell::InstallScrnSaver& page = s().installscrnsaver;
     std::size_t mark = h.mark();
-    click(page.ui().Image2);
+    h.clickAt(page.ui().Image2);
     h.run(300);
-    click(page.ui().Image2);
+    h.clickAt(page.ui().Image2);
     h.run(6000);
 
     const std::string setup = h.withFolder("{F}\\res\\ssaver\\setup.exe");
@@ -222,7 +222,7 @@ TEST_F(ShellTest, ScreensaverInstallerStartsAtEachClickAndThePageStaysSilent) {
     EXPECT_TRUE(h.backend.messages().empty());
 
     mark = h.mark();
-    click(page.ui().Image1);
+    h.clickAt(page.ui().Image1);
     h.run(200);
     EXPECT_FALSE(page.loaded());
     EXPECT_TRUE(first(mark, "play backwav from 0"));
@@ -230,12 +230,12 @@ TEST_F(ShellTest, ScreensaverInstallerStartsAtEachClickAndThePageStaysSilent) {
 
 TEST_F(ShellTest, ScreensaverInstallerThatCannotStartShowsOneBoxAndKeepsThePage) {
     openMenu();
-    clickHotSpot(3);
+    h.clickAt(hotSpot(3));
     h.run(700);
     shell::InstallScrnSaver& page = s().installscrnsaver;
     h.process.refuseStart = true;
     std::size_t mark = h.mark();
-    click(page.ui().Image2);
+    h.clickAt(page.ui().Image2);
     h.run(1000);
 
     ASSERT_EQ(h.backend.messages().size(), 1u);
@@ -244,7 +244,7 @@ TEST_F(ShellTest, ScreensaverInstallerThatCannotStartShowsOneBoxAndKeepsThePage)
     EXPECT_FALSE(page.ui().Timer1.enabled());
     EXPECT_EQ(naming(mark, "drone"), std::vector<std::string>{"close drone"});
 
-    click(page.ui().Image1);
+    h.clickAt(page.ui().Image1);
     h.run(200);
     EXPECT_FALSE(page.loaded()) << "the return still works";
     EXPECT_EQ(h.backend.messages().size(), 1u);
@@ -253,14 +253,14 @@ TEST_F(ShellTest, ScreensaverInstallerThatCannotStartShowsOneBoxAndKeepsThePage)
 
 TEST_F(ShellTest, WhereToGetInstallerEndsTheProgramAtOnceWithNoStarSound) {
     openMenu();
-    clickHotSpot(2);
+    h.clickAt(hotSpot(2));
     h.run(700);
     EXPECT_EXIT(
         {
             h.mci.observer = [](std::string_view text, std::string_view, std::uint32_t) {
                 std::fprintf(stderr, "sent: %.*s\n", static_cast<int>(text.size()), text.data());
             };
-            click(s().wheregetorvanta.ui().Image2);
+            h.clickAt(s().wheregetorvanta.ui().Image2);
             std::fprintf(stderr, "the click returned\n");
             std::exit(3);
         },

@@ -4,6 +4,8 @@
 #include "shell/ShellFixture.h"
 
 #include "app/Screens.h"
+#include "support/SolidMedia.h"
+#include "support/TestNames.h"
 
 #include <algorithm>
 #include <functional>
@@ -78,7 +80,7 @@ TEST_P(PressReleasedOutside, StopsTheMusicAndOpensNothing) {
     const int n = GetParam();
     openMenu();
     std::size_t mark = h.mark();
-    pressAndReleaseElsewhere(hotSpot(n), menuBackground());
+    h.pressAndReleaseAt(hotSpot(n), menuBackground());
     h.run(2000);
 
     EXPECT_EQ(naming(mark, "backwav"), std::vector<std::string>{"close backwav"});
@@ -92,14 +94,14 @@ TEST_P(PressReleasedOutside, StopsTheMusicAndOpensNothing) {
 
     // A second press closes a name that is no longer open: it does nothing.
     mark = h.mark();
-    pressAndReleaseElsewhere(hotSpot(n), menuBackground());
+    h.pressAndReleaseAt(hotSpot(n), menuBackground());
     h.run(500);
     ASSERT_EQ(naming(mark, "backwav"), std::vector<std::string>{"close backwav"});
     EXPECT_NE(h.commands[mark].result, 0u);
     EXPECT_FALSE(first(mark, "play backwav from 0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(HotSpots, PressReleasedOutside, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(HotSpots, PressReleasedOutside, ::testing::Range(1, 11), testing_support::imageName);
 
 // The three tutorial hot spots: each press stops the music, each click shows the tutorial
 // menu over the main menu.
@@ -108,14 +110,14 @@ class TutorialHotSpot : public ShellTest, public ::testing::WithParamInterface<i
 TEST_P(TutorialHotSpot, ShowsTheTutorialMenu) {
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(GetParam());
+    h.clickAt(hotSpot(GetParam()));
     EXPECT_TRUE(s().TutorialMenu.loaded() && s().TutorialMenu.Visible());
     EXPECT_EQ(h.since(mark).front(), "close backwav");
     EXPECT_FALSE(menu().Timer8().enabled());
     EXPECT_TRUE(menu().loaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(HotSpots, TutorialHotSpot, ::testing::Values(8, 9, 10));
+INSTANTIATE_TEST_SUITE_P(HotSpots, TutorialHotSpot, ::testing::Values(8, 9, 10), testing_support::imageName);
 
 // Every page's load opens and plays the drone over the centred page; its return gives the
 // menu its music back from the beginning at the first tick of Timer8.
@@ -125,7 +127,7 @@ TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
     const PageCase& c = GetParam();
     openMenu();
     std::size_t mark = h.mark();
-    clickHotSpot(c.hotSpot);
+    h.clickAt(hotSpot(c.hotSpot));
     ui::Form& page = c.page(s());
     ASSERT_TRUE(page.loaded());
     EXPECT_TRUE(page.Visible());
@@ -139,7 +141,7 @@ TEST_P(PageReturn, OpensWithTheDroneAndHandsBackTheMusicWithin100ms) {
     h.run(1500);
     EXPECT_FALSE(first(mark, "play backwav from 0")) << "the menu's music stays off under a page";
     mark = h.mark();
-    click(c.returnButton(s()));
+    h.clickAt(c.returnButton(s()));
     platform::Millis returned = h.now();
     h.run(300);
 
@@ -227,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RollOverRule{"Image9", 9, {1, 2, 3, 4, 5, 6, 7}, 9, {7}, {1, 2, 3, 4, 5, 6}},
                       RollOverRule{"Image10", 10, {1, 2, 3, 4, 5, 6, 7}, 9, {7}, {1, 2, 3, 4, 5, 6}},
                       RollOverRule{"Picture1", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, {}, {1, 2, 3, 4, 5, 6, 7}}),
-    [](const ::testing::TestParamInfo<RollOverRule>& info) { return std::string(info.param.over); });
+    [](const ::testing::TestParamInfo<RollOverRule>& named) { return std::string(named.param.over); });
 
 TEST_F(ShellTest, FirstRollOverShowsFrameTwoAndASeriesResumesWhereItStopped) {
     openMenu();
@@ -351,6 +353,68 @@ TEST_F(ShellTest, QuitRuleLeavesTheRunningSeriesAndTheHighlight) {
         EXPECT_FALSE(hotSpot(n).picture()) << n;
     for (int n = 1; n <= 7; ++n)
         EXPECT_FALSE(menu().ui().seriesTimer(n).enabled()) << n;
+}
+
+// Which series each image shows: every frame file of a series is one colour of its own (the
+// frame's number in the blue), the highlight another. One tick after the mouse comes over
+// a hot spot, the display shows at that hot spot's place a frame of the series its
+// medallion plays, and over the tutorial hot spots the robot series in the band and the
+// highlight over the title arc.
+struct SeriesFiles {
+    const char* prefix;
+    int frames;
+    std::uint32_t colour;
+};
+
+const SeriesFiles kSeriesFiles[] = {
+    {"res/costs/costs", 12, 0x101000}, {"res/where/where", 12, 0x202000}, {"res/saver/saver", 12, 0x303000},
+    {"res/what/what", 3, 0x404000},    {"res/game/games", 23, 0x505000},  {"res/jarg/jargon", 23, 0x606000},
+    {"res/robotani/qs", 12, 0x707000},
+};
+constexpr std::uint32_t kHiliteColour = 0x808000;
+
+class SeriesColours : public ShellTest {
+protected:
+    SeriesColours() : ShellTest({"res/robotani/hilite.bmp"}) {
+        for (const SeriesFiles& f : kSeriesFiles)
+            for (int n = 1; n <= f.frames; ++n)
+                folder_->replace(std::string(f.prefix) + std::to_string(n) + ".bmp",
+                                 testing_support::solidBmp(40, 40, f.colour + static_cast<std::uint32_t>(n)));
+        folder_->replace("res/robotani/hilite.bmp", testing_support::solidBmp(40, 40, kHiliteColour));
+    }
+    // The colour at 4, 4 pixels inside a hot spot's place (twips on the menu's picture, one
+    // pixel inside the centred 642x482 window).
+    std::uint32_t colourAt(double left, double top) {
+        return h.pixel((1024 - 642) / 2 + 1 + static_cast<int>(left / 15) + 4,
+                       (768 - 482) / 2 + 1 + static_cast<int>(top / 15) + 4) &
+               0xFFFFFF;
+    }
+};
+
+TEST_F(SeriesColours, OneTickAfterAHoverEachImageShowsAFrameOfItsOwnSeries) {
+    struct Case {
+        int hover;
+        double left, top; // of the image that shows the series
+        std::uint32_t series;
+    };
+    const Case cases[] = {
+        {1, 6315, 105, 0x101000},  {2, 7095, 2370, 0x202000}, {3, 6270, 4830, 0x303000},
+        {4, 1710, 4890, 0x404000}, {5, 810, 2385, 0x505000},  {6, 1725, 90, 0x606000},
+        {8, 3495, 2100, 0x707000}, {9, 3495, 2100, 0x707000}, {10, 3495, 2100, 0x707000},
+    };
+    openMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("over Image" + std::to_string(c.hover));
+        moveToBackground();
+        h.moveTo(hotSpot(c.hover));
+        h.run(51);
+        const std::uint32_t shown = colourAt(c.left, c.top);
+        EXPECT_EQ(shown & 0xFFFF00, c.series) << std::hex << shown;
+        EXPECT_GE(shown & 0xFF, 1u);
+        if (c.hover >= 8) {
+            EXPECT_EQ(colourAt(3500, 920), kHiliteColour) << "the highlight over the title arc";
+        }
+    }
 }
 
 } // namespace

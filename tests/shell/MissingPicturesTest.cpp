@@ -114,7 +114,7 @@ TEST_F(WithoutTitleFrame, TheGamesPageShowsNothingForThatFrameAtEveryOpening) {
         SCOPED_TRACE(opening);
         games.FrameIndex = 0;
         ::testing::internal::CaptureStderr();
-        clickHotSpot(5);
+        h.clickAt(hotSpot(5));
         // Said at the first opening only.
         EXPECT_EQ(pictureErrors(::testing::internal::GetCapturedStderr()).size(), opening == 1 ? 1u : 0u);
         ASSERT_TRUE(games.loaded());
@@ -123,7 +123,7 @@ TEST_F(WithoutTitleFrame, TheGamesPageShowsNothingForThatFrameAtEveryOpening) {
         EXPECT_FALSE(games.ui().Image2.picture());
         h.run(50);
         EXPECT_TRUE(games.ui().Image2.picture());
-        click(games.ui().Image1);
+        h.clickAt(games.ui().Image1);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The real main menu and its pages on the virtual clock, against the generated media: the
 // menu shown as the start-up shows it, hot spots and page buttons pressed with the
-// scripted mouse, and the recorded media commands read back by text and time.
+// harness's mouse (a page's load runs inside the click), and the recorded media commands
+// read back by text and time.
 
 #include "support/Harness.h"
 #include "support/ProgramFolder.h"
@@ -42,20 +43,6 @@ protected:
         menu().Show();
         h.run(200);
     }
-    // Press and release on a hot spot; the page's load runs inside the click.
-    void clickHotSpot(int n) {
-        h.clickOn(hotSpot(n));
-        h.run(1);
-    }
-    void click(const platform::Control& c) {
-        h.clickOn(c);
-        h.run(1);
-    }
-    // A press on c released over the menu's bare background (or the page's picture).
-    void pressAndReleaseElsewhere(const platform::Control& c, platform::Point elsewhere) {
-        h.pressOnAndReleaseAt(c, elsewhere);
-        h.run(1);
-    }
     // A point over the main menu's picture that no hot spot covers.
     platform::Point menuBackground() {
         platform::Rect r = menu().ui().Picture1.pixelRect();
@@ -67,8 +54,7 @@ protected:
         return {r.x + 20, r.y + 20};
     }
     void moveToBackground() {
-        platform::Point p = menuBackground();
-        h.move(p.x, p.y);
+        h.hoverAt(menuBackground());
         h.run(1);
     }
 

@@ -4,6 +4,7 @@
 
 #include "support/Harness.h"
 #include "support/ProgramFolder.h"
+#include "support/TestNames.h"
 
 #include "platform/Paths.h"
 #include "platform/Window.h"
@@ -120,6 +121,63 @@ TEST(StartUp, RunsEveryStepInOrderAndLeavesTheMainMenuOnTheBackdrop) {
     EXPECT_EQ(h.pixelRect(s.mainmenu), (platform::Rect{(1024 - 642) / 2, (768 - 482) / 2, 642, 482}));
     EXPECT_EQ(h.pixel(5, 5), 0xFF000000u);
 }
+
+// The start-up window is 5000x4000 twips (333x267 pixels) centred on the display, so its
+// place changes with the display and the clip's place inside it does not. With the mouse
+// over the middle of the display, the hourglass stands over the splash from its show to the
+// greeting's end, and the main menu that follows takes it away.
+struct StartUpDisplay {
+    platform::Point display;
+    platform::Rect window;
+    friend void PrintTo(const StartUpDisplay& d, std::ostream* os) {
+        *os << d.display.x << "x" << d.display.y;
+    }
+};
+
+class StartUpOn : public ::testing::TestWithParam<StartUpDisplay> {};
+
+TEST_P(StartUpOn, CentresTheStartUpWindowAndShowsTheHourglassOverTheSplash) {
+    const StartUpDisplay c = GetParam();
+    Harness h(HarnessOptions{c.display, {}});
+    h.move(c.display.x / 2, c.display.y / 2);
+    h.run(0);
+    platform::Rect window{};
+    std::vector<std::pair<std::string, int>> cursors;
+    auto record = h.mci.observer;
+    h.mci.observer = [&](std::string_view text, std::string_view reply, std::uint32_t result) {
+        record(text, reply, result);
+        if (text.starts_with("Put VidClip"))
+            for (const platform::Window* w : h.display.stack())
+                if (w->name() == "Orvanta") window = w->pixelRect();
+        if (text.find("swg.wav") != std::string_view::npos || text == "play hello from 0 wait")
+            cursors.emplace_back(std::string(text.substr(0, 4)), h.backend.cursor());
+    };
+    h.startUp();
+    h.mci.observer = record;
+
+    EXPECT_EQ(window, c.window) << "at " << window.x << ", " << window.y << ", " << window.w << "x"
+                                << window.h;
+    std::size_t w = indexOf(h, "Where VidClip destination");
+    ASSERT_NE(w, std::string::npos);
+    int l = 0, t = 0, vw = 0, vh = 0;
+    ASSERT_EQ(std::sscanf(h.commands[w].reply.c_str(), "%d %d %d %d", &l, &t, &vw, &vh), 4);
+    EXPECT_EQ(h.commands[w + 1].text, "Put VidClip destination at  " +
+                                          std::to_string(std::max(0, 333 - vw) / 2) + "  " +
+                                          std::to_string(std::max(0, 267 - vh) / 2) + " " +
+                                          std::to_string(vw) + " " + std::to_string(vh));
+    using platform::pointers::Hourglass;
+    EXPECT_EQ(cursors, (std::vector<std::pair<std::string, int>>{{"Open", Hourglass}, {"play", Hourglass}}))
+        << "from the splash's open of the greeting to the greeting's end";
+    EXPECT_NE(h.backend.cursor(), Hourglass) << "the main menu's own pointer once it is up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, StartUpOn,
+                         ::testing::Values(StartUpDisplay{{800, 600}, {233, 167, 333, 267}},
+                                           StartUpDisplay{{1024, 768}, {345, 251, 333, 267}},
+                                           StartUpDisplay{{1280, 1024}, {473, 379, 333, 267}}),
+                         [](const ::testing::TestParamInfo<StartUpDisplay>& named) {
+                             return testing_support::displayName(named.param.display);
+                         });
 
 TEST(StartUp, APanelClickDuringTheVideoClosesClipAndPanelInTheMainMenusPass) {
     Harness h;

@@ -63,6 +63,33 @@ void Harness::pressOnAndReleaseAt(const platform::Control& c, platform::Point at
     release(at.x, at.y);
 }
 
+void Harness::clickAt(platform::Point p) {
+    move(p.x, p.y);
+    click(p.x, p.y);
+    loop.runFor(0);
+}
+
+void Harness::pressAt(platform::Point p) {
+    move(p.x, p.y);
+    press(p.x, p.y);
+    loop.runFor(0);
+}
+
+void Harness::releaseAt(platform::Point p) {
+    release(p.x, p.y);
+    loop.runFor(0);
+}
+
+void Harness::hoverAt(platform::Point p) {
+    move(p.x, p.y);
+    loop.runFor(0);
+}
+
+void Harness::pressAndReleaseAt(const platform::Control& c, platform::Point at) {
+    pressOnAndReleaseAt(c, at);
+    loop.runFor(0);
+}
+
 std::vector<std::string> Harness::since(std::size_t mark) const {
     std::vector<std::string> out;
     for (std::size_t i = mark; i < commands.size(); ++i)

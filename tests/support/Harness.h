@@ -62,6 +62,16 @@ public:
     // A press on c's centre, the mouse moved to at and released there.
     void pressOnAndReleaseAt(const platform::Control& c, platform::Point at);
 
+    // The same, handled at once while the clock stands still: the mouse moved to a point (or
+    // a control's centre) and there clicked, pressed or only moved; or released where it is.
+    void clickAt(platform::Point p);
+    void clickAt(const platform::Control& c) { clickAt(centre(c)); }
+    void pressAt(platform::Point p);
+    void releaseAt(platform::Point p);
+    void hoverAt(platform::Point p);
+    void hoverAt(const platform::Control& c) { hoverAt(centre(c)); }
+    void pressAndReleaseAt(const platform::Control& c, platform::Point at);
+
     // Commands sent since mark (an index into commands).
     std::vector<std::string> since(std::size_t mark) const;
     bool sentSince(std::size_t mark, std::string_view text) const;

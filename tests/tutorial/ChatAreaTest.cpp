@@ -157,8 +157,8 @@ TEST_F(ChatAreaTest, ActivationLeavesItAloneAndTheChatButtonStartsItOver) {
     openBoth();
     LessonTicks t = start();
     t.to(70);
-    clickAt(mainMenuStrip());
-    clickOn(chat().ui().Picture1);
+    h.clickAt(mainMenuStrip());
+    h.clickAt(chat().ui().Picture1);
     EXPECT_EQ(h.display.active(), &chat().ui().window);
     EXPECT_EQ(chat().StepCount, 70);
 
@@ -177,83 +177,6 @@ TEST_F(ChatAreaTest, ActivationLeavesItAloneAndTheChatButtonStartsItOver) {
     mark = h.mark();
     h.run(250);
     EXPECT_EQ(lessonCommands(mark), std::vector<std::string>{"play chatp from 0"});
-}
-
-// A lesson button at any tick closes the screen at its mouse-down and cuts off the speech;
-// the chat button, during the lesson or after it, starts it over in its design state.
-TEST_F(ChatAreaTest, ALessonButtonStopsItAtOnceAndItsOwnButtonStartsItOver) {
-    struct Case {
-        int tick, button;
-        const char* speaking; // the speech still sounding at the press, if any
-    };
-    for (const Case& k : {Case{80, 13, "helpdesk.wav"}, Case{80, kChatButton, "helpdesk.wav"},
-                          Case{145, kChatButton, "rooms2.wav"}, Case{181, kChatButton, nullptr}}) {
-        SCOPED_TRACE("button " + std::to_string(k.button) + " at tick " + std::to_string(k.tick));
-        Tutorial t;
-        t.h.audio.setLength("helpdesk.wav", 20000);
-        t.h.audio.setLength("rooms2.wav", 20000);
-        t.openBoth();
-        tutorial::ChatArea& l = t.s().ChatArea;
-        LessonTicks ticks(t, l, t.clickButton(kChatButton), {42, 132, 160});
-        const platform::Picture board = l.ui().Picture1.picture();
-        ticks.to(k.tick);
-        std::size_t mark = t.h.mark();
-        platform::Point p = Harness::centre(t.button(k.button));
-        t.h.move(p.x, p.y);
-        t.h.press(p.x, p.y);
-        t.h.run(0);
-        EXPECT_FALSE(l.loaded());
-        const std::vector<std::string> closes{"close click", "close chatp",  "close chatn", "close rooms",
-                                              "close help",  "close rooms2", "close search"};
-        EXPECT_EQ(t.lessonCommands(mark), k.tick > 180 ? std::vector<std::string>{} : closes);
-        if (k.speaking) {
-            EXPECT_TRUE(t.stoppedAt(k.speaking, t.h.now())) << k.speaking;
-        }
-
-        t.h.release(p.x, p.y);
-        t.h.run(0);
-        const platform::Millis again = t.h.now();
-        if (k.button != kChatButton) {
-            EXPECT_FALSE(l.loaded());
-            continue;
-        }
-        ChatAreaControls& c = l.ui();
-        ASSERT_TRUE(l.Visible());
-        EXPECT_EQ(l.StepCount, 0);
-        EXPECT_EQ(c.Picture1.picture(), board);
-        for (const platform::Label* lb : {&c.Label4, &c.label1, &c.Label2, &c.Label3})
-            EXPECT_FALSE(lb->visible()) << lb->caption();
-        EXPECT_EQ(c.label1.backColour(), White);
-        for (const platform::Label* lb : {&c.Label4, &c.Label2, &c.Label3})
-            EXPECT_EQ(lb->backColour(), WindowBackground) << lb->caption();
-        for (const platform::Image* i : {&c.Image1, &c.Image2, &c.Image3, &c.Image4, &c.Image5})
-            EXPECT_EQ(i->picture(), nullptr);
-        LessonTicks fresh(t, l, again, {42, 132, 160});
-        EXPECT_EQ(fresh.texts(1), std::vector<std::string>{"play chatp from 0"});
-        fresh.to(44);
-        EXPECT_EQ(c.Picture1.picture(), l.PicRooms);
-    }
-}
-
-// Each holder comes from its own file: here every file is one solid colour.
-TEST_F(ChatAreaTest, EachPictureHolderHoldsItsOwnFile) {
-    expectHoldersFromTheirFiles<tutorial::ChatArea>(
-        folder,
-        {
-            {"res/target/tchata1.bmp", &tutorial::ChatArea::PicTargetChat},
-            {"res/target/tcreate1.bmp", &tutorial::ChatArea::PicTargetCreate},
-            {"res/menu/chatare2.bmp", &tutorial::ChatArea::PicCreate},
-            {"res/target/tok4.bmp", &tutorial::ChatArea::PicTargetOk},
-            {"res/target/tsearch1.bmp", &tutorial::ChatArea::PicTargetSearch},
-            {"res/menu/chatare1.bmp", &tutorial::ChatArea::PicRooms},
-            {"res/menu/chatare3.bmp", &tutorial::ChatArea::PicSearch},
-        },
-        0x100010, [&]() -> tutorial::ChatArea& {
-            openBoth();
-            start();
-            return chat();
-        });
-    EXPECT_EQ(chat().PicBlank, nullptr);
 }
 
 // With the generated media, both lessons find every file they name.

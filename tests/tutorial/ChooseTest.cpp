@@ -94,24 +94,6 @@ TEST_F(ChooseTest, TheTimeColumnShowsTheBoardsOwnEntries) {
     }
 }
 
-TEST_F(ChooseTest, PressedAgainMidLessonItStopsItsSoundsAndStartsOverWithTheRowWhite) {
-    openBoth();
-    const platform::Millis start = clickButton(7);
-    h.loop.runUntil(start + 30 * kTick);
-    ASSERT_EQ(s().choose.ui().Label1.backColour(), Yellow);
-    std::size_t mark = h.mark();
-    const platform::Millis again = clickButton(7);
-    EXPECT_EQ(lessonCommands(mark), (std::vector<std::string>{"close click", "close choose", clickPath(),
-                                                              open("\\res\\wav\\slicclik.wav", "click"),
-                                                              open("\\res\\speech\\choose.wav", "choose")}));
-    EXPECT_EQ(s().choose.StepCount, 0);
-    EXPECT_EQ(s().choose.ui().Label1.backColour(), White);
-    h.loop.runUntil(again + kTick);
-    auto speech = sent(mark, "play choose from 0");
-    ASSERT_EQ(speech.size(), 1u);
-    EXPECT_EQ(speech[0].at, again + kTick);
-}
-
 TEST_F(ChooseTest, FastStartCopyShowsItsOwnEntriesAndHandsOverToTheLockerRoom) {
     openBoth();
     std::size_t mark = h.mark();

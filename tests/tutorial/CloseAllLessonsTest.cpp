@@ -26,8 +26,8 @@ TEST_F(TutorialTest, ClosingTheNoticeBoardNeverPresentsTheProposalForm) {
     };
     const Case cases[] = {
         {"a lesson button", [this] { clickButton(8); }},
-        {"the quit button", [this] { clickOn(menu().ui().quitbut); }},
-        {"the panel's background", [this] { clickAt(background()); }},
+        {"the quit button", [this] { h.clickOn(menu().ui().quitbut); }},
+        {"the panel's background", [this] { h.clickAt(background()); }},
     };
     openMainMenu();
     for (const Case& c : cases) {

@@ -107,54 +107,6 @@ TEST_F(FriendsTest, TheFriendsTargetShowsOverThePopUpMenuAndTheWindowOverBoth) {
     EXPECT_NE(rgbAt(belowTarget), popup) << "the menu is gone";
 }
 
-// A lesson button pressed mid-lesson closes the screen at its mouse-down, which cuts off the
-// speech; pressing the friends button again, during the lesson or after it, starts the lesson
-// over with the images empty.
-TEST_F(FriendsTest, ALessonButtonStopsItAtOnceAndItsOwnButtonStartsItOver) {
-    struct Case {
-        int tick, button;
-    };
-    for (const Case& c : {Case{50, 14}, Case{44, kFriendsButton}, Case{66, kFriendsButton}}) {
-        SCOPED_TRACE("button " + std::to_string(c.button) + " at tick " + std::to_string(c.tick));
-        Tutorial t;
-        t.h.audio.setLength("regular.wav", 4000);
-        t.openBoth();
-        const platform::Millis shown = t.clickButton(kFriendsButton);
-        LessonTicks ticks(t, t.s().scumbags, shown, {38, 47});
-        ticks.to(c.tick);
-        std::size_t mark = t.h.mark();
-        platform::Point p = Harness::centre(t.button(c.button));
-        t.h.move(p.x, p.y);
-        t.h.press(p.x, p.y);
-        t.h.run(0);
-        const platform::Millis pressed = t.h.now();
-        EXPECT_FALSE(t.s().scumbags.loaded());
-        const bool ended = c.tick > 65;
-        std::vector<std::string> want = ended ? std::vector<std::string>{} : closes();
-        EXPECT_EQ(t.lessonCommands(mark), want);
-        const bool regPlaying = c.tick >= 48 && !ended;
-        EXPECT_EQ(t.stoppedAt("regular.wav", pressed), regPlaying) << "the speech stops with the close";
-
-        t.h.release(p.x, p.y);
-        t.h.run(0);
-        const platform::Millis again = t.h.now();
-        if (c.button != kFriendsButton) {
-            EXPECT_FALSE(t.s().scumbags.loaded());
-            EXPECT_TRUE(t.s().Help1.Visible());
-            continue;
-        }
-        Scumbags& l = t.s().scumbags;
-        ASSERT_TRUE(l.Visible());
-        EXPECT_EQ(l.StepCount, 0);
-        for (const platform::Image* i : {&l.ui().Image1, &l.ui().Image2, &l.ui().Image3, &l.ui().Image4})
-            EXPECT_EQ(i->picture(), nullptr);
-        LessonTicks fresh(t, l, again, {38, 47});
-        EXPECT_EQ(fresh.texts(1), std::vector<std::string>{"play scum from 0"});
-        fresh.to(40);
-        EXPECT_EQ(l.ui().Image2.picture(), l.PicPopup);
-    }
-}
-
 TEST_F(FriendsTest, WithNoSoundFileItRuns65TicksWithoutAPauseAndShowsEveryPicture) {
     openBoth();
     for (const char* f : {"res/wav/slicclik.wav", "res/speech/friends.wav", "res/speech/logged.wav",

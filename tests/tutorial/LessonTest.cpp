@@ -4,10 +4,14 @@
 
 #include "tutorial/TutorialFixture.h"
 
+#include "support/TestNames.h"
+#include "tutorial/LessonScreenTable.h"
+
 #include "tutorial/Lesson.h"
 #include "tutorial/LessonScreens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -203,25 +207,66 @@ TEST_P(PlaceLesson, PlacesFromTheOpenMenusSize) {
 INSTANTIATE_TEST_SUITE_P(Displays, PlaceLesson,
                          ::testing::Values(Placement{{1024, 768}, 2145 + 640, 2887 + 1830},
                                            Placement{{1023, 767}, 2137 + 640, 2880 + 1830},
-                                           Placement{{600, 401}, -607 + 640, -292 + 1830}));
+                                           Placement{{600, 401}, -607 + 640, -292 + 1830}),
+                         [](const ::testing::TestParamInfo<Placement>& named) {
+                             return testing_support::displayName(named.param.display);
+                         });
 
-TEST_F(TutorialTest, EveryLessonPictureStartsAtTheMenusDisplayArea) {
-    openBoth();
-    platform::Rect menuAt = h.pixelRect(menu());
-    for (tutorial::Lesson* l :
-         {static_cast<tutorial::Lesson*>(&s().setup), static_cast<tutorial::Lesson*>(&s().setup2),
-          static_cast<tutorial::Lesson*>(&s().setup3), static_cast<tutorial::Lesson*>(&s().setup4)}) {
-        l->Show();
-        platform::Rect window = h.pixelRect(*l);
-        const int border = l == &s().setup || l == &s().setup3 ? 1 : 0;
-        const int dx = window.x + border - (menuAt.x + 123);
-        const int dy = window.y + border - (menuAt.y + 44);
-        EXPECT_GE(dx, 0) << l->name();
-        EXPECT_LE(dx, 3) << l->name();
-        EXPECT_LE(std::abs(dy), 2) << l->name();
-        l->Unload();
+// The menu's sizes and the display are whole twips but not always whole pixels: at tick 14
+// of the opening the menu is 7000 twips (466 2/3 pixels) high; on a display of odd size the
+// halving drops the half twip.
+TEST(PlaceLessonWhileOpening, AMenuHeightOfNoWholePixelGivesAWholeTwipTop) {
+    Tutorial t({1023, 767});
+    t.openMainMenu();
+    const platform::Millis shown = t.openTutorial();
+    t.h.loop.runUntil(shown + 140);
+    ASSERT_EQ(t.menu().Height(), 7000);
+    t.clickButton(2);
+    ASSERT_TRUE(t.s().setup.Visible());
+    EXPECT_EQ(t.s().setup.Top(), 2252 + 640) << "(11505 - 7000) / 2 toward zero, plus TopOff";
+    EXPECT_EQ(t.s().setup.Left(), 2880 + 1830) << "(15345 - 9585) / 2, plus LeftOff";
+}
+
+// Every lesson screen at its own offsets: its top lies TopOff below half the display less
+// the open menu's 7230 twips, its left LeftOff right of half the display less the menu's
+// 9585; so its picture (inside its border) starts within 1.5 pixels above or below the
+// display area's corner, pixel 123, 44 of the menu, and about half a pixel to 2.5 pixels
+// right of it.
+class EveryLessonScreen : public ::testing::TestWithParam<LessonScreenCase> {};
+
+TEST_P(EveryLessonScreen, StandsAtItsOffsetsOverTheMenusDisplayArea) {
+    const LessonScreenCase& c = GetParam();
+    for (platform::Point display : {platform::Point{1024, 768}, platform::Point{1023, 767}}) {
+        SCOPED_TRACE(std::to_string(display.x) + "x" + std::to_string(display.y));
+        Tutorial t(display);
+        t.openBoth();
+        tutorial::Lesson& l = c.screen(t.s());
+        l.Show();
+        const double screenW = display.x * 15.0, screenH = display.y * 15.0;
+        EXPECT_EQ(l.Top(), std::trunc((screenH - 7230) / 2) + c.topOff);
+        EXPECT_EQ(l.Left(), std::trunc((screenW - 9585) / 2) + c.leftOff);
+        EXPECT_EQ(l.TopOff, c.topOff);
+        EXPECT_EQ(l.LeftOff, c.leftOff);
+
+        ui::Form& menu = t.menu();
+        const double border = c.bordered ? 15 : 0;
+        const double down = l.Top() + border - (menu.Top() + 44 * 15);
+        const double right = l.Left() + border - (menu.Left() + 123 * 15);
+        EXPECT_LE(std::abs(down), 1.5 * 15);
+        // LeftOff 1830 without a border (lockerRm3) gives 1830 + 22 - 1845 = 7 twips on a
+        // display of even width: half a twip short of half a pixel.
+        EXPECT_GE(right, 7);
+        EXPECT_LE(right, 2.5 * 15);
+        EXPECT_EQ(l.Width(), c.bordered ? 7710 : 7680);
+        EXPECT_EQ(l.Height(), c.bordered ? 5790 : 5760);
+        tutorial::CloseAllLessons(t.s());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, EveryLessonScreen, ::testing::ValuesIn(kLessonScreens),
+                         [](const ::testing::TestParamInfo<LessonScreenCase>& named) {
+                             return std::string(named.param.name);
+                         });
 
 TEST_F(TutorialTest, ALessonStartedWhileTheMenuGrowsStandsLowerAndStaysThere) {
     openMainMenu();
@@ -237,51 +282,43 @@ TEST_F(TutorialTest, ALessonStartedWhileTheMenuGrowsStandsLowerAndStaysThere) {
     EXPECT_EQ(s().setup.Top(), 2145 + 640 + lower);
 }
 
-// The tick of each lesson's last step, at which it closes and shows its successor.
-constexpr std::pair<std::string_view, int> kLastTicks[] = {
-    {"setup", 58},        {"setup2", 32},    {"whoare1", 32},     {"whoare2", 20},   {"yourdet", 122},
-    {"welcome", 59},      {"News", 31},      {"noticeboard", 44}, {"choose", 66},    {"lockerRm3", 175},
-    {"noticeboard2", 28}, {"newprop", 66},   {"LockerRm2", 126},  {"ChatArea", 180}, {"scumbags", 65},
-    {"news2", 110},       {"Help1", 100},    {"setup3", 58},      {"setup4", 32},    {"whoare3", 32},
-    {"whoare4", 20},      {"yourdet2", 122}, {"welcome2", 59},    {"News3frm", 31},  {"noticeboard2frm", 44},
-    {"choose2", 66},
-};
+// Each chain from its button: every screen comes in turn, closes at the tick of its last
+// step and shows the next; after the last one the tutorial menu's display area is in view
+// again with the button still pressed. A screen that is not there fails the chain.
+class EveryLessonChain : public TutorialTest, public ::testing::WithParamInterface<ChainCase> {};
 
-int lastTick(std::string_view name) {
-    for (const auto& [screen, tick] : kLastTicks)
-        if (screen == name) return tick;
-    return 0;
-}
-
-// Each chain from its button: every screen closes at its last tick and shows its
-// successor from the table of lesson screens, until the chain ends.
-TEST_F(TutorialTest, EveryLessonChainRunsAsTheTableOfChainsSays) {
+TEST_P(EveryLessonChain, RunsItsScreensInTurnToItsEnd) {
+    const ChainCase& chain = GetParam();
     openBoth();
-    int chains = 0;
-    for (int n = 1; n <= tutorial::TutorialMenu::kButtons; ++n) {
-        std::string_view name = tutorial::kLessonButtons[n - 1].first;
-        if (!tutorial::FindLessonScreen(s(), name)) continue;
-        ++chains;
-        clickButton(n);
-        while (auto* lesson = dynamic_cast<tutorial::Lesson*>(tutorial::FindLessonScreen(s(), name))) {
-            SCOPED_TRACE(std::string(name));
-            ASSERT_TRUE(lesson->Visible());
-            const int last = lastTick(name);
-            ASSERT_NE(last, 0);
-            int lastSeen = 0;
-            for (platform::Millis limit = h.now() + 250 * (last + 4) + 30000;
-                 lesson->loaded() && h.now() < limit; h.run(10))
-                lastSeen = lesson->StepCount;
-            EXPECT_FALSE(lesson->loaded());
-            EXPECT_EQ(lastSeen, last - 1);
-            name = tutorial::LessonSuccessor(name);
+    clickButton(chain.n);
+    tutorial::Lesson* previous = nullptr;
+    for (const auto& [name, lastTick] : chain.screens) {
+        SCOPED_TRACE(name);
+        tutorial::Lesson* lesson = lessonScreen(s(), name);
+        ASSERT_NE(lesson, nullptr);
+        ASSERT_TRUE(lesson->Visible()) << "shown when the one before closed";
+        if (previous) {
+            EXPECT_FALSE(previous->loaded());
         }
-        for (ui::Form* f :
-             std::initializer_list<ui::Form*>{&s().setup, &s().setup2, &s().setup3, &s().setup4})
-            EXPECT_FALSE(f->loaded()) << f->name();
+        EXPECT_EQ(h.display.topmost()->name(), name);
+        int lastSeen = 0;
+        for (platform::Millis limit = h.now() + 250 * (lastTick + 4) + 30000;
+             lesson->loaded() && h.now() < limit; h.run(10))
+            lastSeen = lesson->StepCount;
+        EXPECT_FALSE(lesson->loaded());
+        EXPECT_EQ(lastSeen, lastTick - 1) << "closes at tick " << lastTick;
+        previous = lesson;
     }
-    EXPECT_GE(chains, 2);
+    for (const LessonScreenCase& c : kLessonScreens)
+        EXPECT_FALSE(c.screen(s()).loaded()) << c.name;
+    EXPECT_EQ(h.display.topmost(), &menu().ui().window);
+    EXPECT_EQ(menu().ButtonState[chain.n], 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, EveryLessonChain, ::testing::ValuesIn(lessonChains()),
+                         [](const ::testing::TestParamInfo<ChainCase>& named) {
+                             return std::string(named.param.button);
+                         });
 
 } // namespace
 } // namespace tutorial_test

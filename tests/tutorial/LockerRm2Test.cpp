@@ -174,39 +174,5 @@ TEST_F(LockerRm2Test, ControlsStackInDesignOrderAndLabelsAreDrawnDimmed) {
     EXPECT_EQ(rgbAt({button.x + 2, button.y + 4}), kButtonColour);
 }
 
-TEST_F(LockerRm2Test, ALessonButtonStopsItAndItsButtonStartsItAfreshFromTheDesign) {
-    openBoth();
-    LessonTicks t = start();
-    t.to(60);
-    std::size_t mark = h.mark();
-    clickButton(kOwnLockerButton);
-    std::vector<std::string> sent = lessonCommands(mark);
-    ASSERT_GE(sent.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 5),
-              (std::vector<std::string>{"close yrgame", "close click", "close reject", "close Klick",
-                                        "close rematch"}));
-    ASSERT_TRUE(room().Visible());
-    LockerRm2Controls& c = room().ui();
-    EXPECT_EQ(room().StepCount, 0);
-    EXPECT_EQ(c.Label3.caption(), "");
-    EXPECT_EQ(c.Label4.caption(), "");
-    EXPECT_EQ(c.Label6.caption(), "");
-    EXPECT_FALSE(c.Label10.visible());
-    EXPECT_EQ(c.Image2.picture(), nullptr);
-    EXPECT_EQ(c.Image3.picture(), nullptr);
-    for (std::size_t i = mark; i < h.commands.size(); ++i)
-        if (h.commands[i].text.rfind("open", 0) == 0) {
-            EXPECT_EQ(h.commands[i].result, 0u) << h.commands[i].text;
-        }
-
-    mark = h.mark();
-    h.run(250);
-    EXPECT_EQ(lessonCommands(mark), std::vector<std::string>{"play yrgame from 0"});
-
-    // The background of the tutorial menu stops it too.
-    clickAt(background());
-    EXPECT_FALSE(room().loaded());
-}
-
 } // namespace
 } // namespace tutorial_test

@@ -176,30 +176,5 @@ TEST_F(LockerRm3Test, ChatEntriesWrapLevelIntoTwoLinesAndTheRolesIntoTwoRows) {
     EXPECT_EQ(c.Label6.caption().size(), 81u);
 }
 
-TEST_F(LockerRm3Test, ALessonButtonMidLessonClosesItsFourSoundsAndTheNextOpeningStartsFromTheDesign) {
-    openBoth();
-    const platform::Millis start = clickButton(8);
-    h.loop.runUntil(start + 100 * kTick + kClickMs);
-    ASSERT_EQ(s().lockerRm3.ui().Label4.caption(), "Challenger");
-    std::size_t mark = h.mark();
-    const platform::Millis again = clickButton(8);
-    std::vector<std::string> expected{"close lock2", "close join", "close challen", "close click",
-                                      clickPath()};
-    for (const std::string& o : openings())
-        expected.push_back(o);
-    EXPECT_EQ(lessonCommands(mark), expected);
-    LockerRm3Controls& c = s().lockerRm3.ui();
-    EXPECT_EQ(c.Label4.caption(), "Lurker");
-    EXPECT_EQ(c.Label4.backColour(), WindowBackground);
-    EXPECT_EQ(c.Label1.caption(), "");
-    EXPECT_EQ(c.Label5.caption(), "");
-    EXPECT_EQ(c.Label6.caption(), "");
-    h.loop.runUntil(again + kTick);
-    EXPECT_EQ(s().lockerRm3.StepCount, 1);
-    auto speech = sent(mark, "play lock2 from 0");
-    ASSERT_EQ(speech.size(), 1u);
-    EXPECT_EQ(speech[0].at, again + kTick);
-}
-
 } // namespace
 } // namespace tutorial_test

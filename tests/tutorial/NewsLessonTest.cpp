@@ -111,38 +111,5 @@ TEST_F(NewsLessonTest, ExplanationsPlayOnBesideEachOtherUntilTheCloseCutsThemOff
     EXPECT_EQ(events("butt2.wav"), (Events{{"play", ticks.due(78)}, {"stop", ticks.due(110)}}));
 }
 
-TEST_F(NewsLessonTest, ALessonButtonClosesItsSixAliasesSoTheNextLessonOpensClick) {
-    openBoth();
-    LessonTicks ticks(*this, lesson(), clickButton(kNewsButton), kClicks);
-    ticks.to(30);
-    std::size_t mark = h.mark();
-    clickButton(12);
-    std::vector<std::string> sent = lessonCommands(mark);
-    ASSERT_GE(sent.size(), 7u);
-    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 6), closes());
-    EXPECT_FALSE(lesson().loaded());
-    auto reopened = first(mark, open("\\res\\wav\\slicclik.wav", "click"));
-    ASSERT_TRUE(reopened);
-    EXPECT_EQ(reopened->result, 0u);
-    EXPECT_TRUE(s().scumbags.Visible());
-}
-
-// Each holder comes from its own file: here every file is one solid colour.
-TEST_F(NewsLessonTest, EachPictureHolderHoldsItsOwnFile) {
-    expectHoldersFromTheirFiles<News2>(folder,
-                                       {
-                                           {"res/menu/notice11.bmp", &News2::PicNotice},
-                                           {"res/menu/news1.bmp", &News2::PicNews},
-                                           {"res/target/tnews1.bmp", &News2::PicTargetNews},
-                                           {"res/target/tok21.bmp", &News2::PicTargetOk},
-                                           {"res/target/tcomps1.bmp", &News2::PicTargetComps},
-                                       },
-                                       0x300030, [&]() -> News2& {
-                                           openBoth();
-                                           clickButton(kNewsButton);
-                                           return lesson();
-                                       });
-}
-
 } // namespace
 } // namespace tutorial_test

@@ -160,47 +160,5 @@ TEST_F(ProposalTest, FormLightsItsFieldsClicksOkAndEndsOnTheLockerRoom) {
     EXPECT_EQ(menu().ButtonState[9], 2);
 }
 
-// Pressing the locker-room button while the board or the form runs: the close-all step
-// closes the board, whose unload shows the form, and closes that form again, so the next
-// lesson finds "click" free.
-TEST_F(ProposalTest, ALessonButtonDuringEitherScreenLeavesNoScreenOrSoundOfTheLesson) {
-    openBoth();
-    struct Case {
-        const char* during;
-        platform::Millis after; // since the proposal button's show
-        std::vector<std::string> closes;
-    };
-    std::vector<std::string> boardThenForm{"close click", "close make"};
-    for (const std::string& o : formOpenings())
-        boardThenForm.push_back(o);
-    for (const char* c : {"close create2", "close create3", "close click"})
-        boardThenForm.push_back(c);
-    const Case cases[] = {
-        {"noticeboard2", 10 * kTick, boardThenForm},
-        {"newprop", 28 * kTick + kClickMs + 40 * kTick, {"close create2", "close create3", "close click"}},
-    };
-    for (const Case& cs : cases) {
-        SCOPED_TRACE(cs.during);
-        const platform::Millis start = clickButton(9);
-        h.loop.runUntil(start + cs.after);
-        ASSERT_TRUE(tutorial::FindLessonScreen(s(), cs.during)->Visible());
-        std::size_t mark = h.mark();
-        clickButton(8);
-        std::vector<std::string> want = cs.closes;
-        want.push_back(clickPath());
-        for (const std::string& o :
-             {open("\\res\\speech\\locker2.wav", "lock2"), open("\\res\\speech\\join.wav", "join"),
-              open("\\res\\speech\\!challen.wav", "challen"), open("\\res\\wav\\slicclik.wav", "click")})
-            want.push_back(o);
-        EXPECT_EQ(lessonCommands(mark), want);
-        auto lockerClick = first(mark + cs.closes.size(), open("\\res\\wav\\slicclik.wav", "click"));
-        ASSERT_TRUE(lockerClick);
-        EXPECT_EQ(lockerClick->result, 0u);
-        EXPECT_FALSE(s().noticeboard2.loaded());
-        EXPECT_FALSE(s().newprop.loaded());
-        EXPECT_TRUE(s().lockerRm3.Visible());
-    }
-}
-
 } // namespace
 } // namespace tutorial_test

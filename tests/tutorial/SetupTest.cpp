@@ -135,9 +135,9 @@ TEST_F(SetupTest, ActivatingTheGamePageAgainStartsItsTimelineOver) {
     ASSERT_EQ(page.StepCount, 20);
     std::size_t mark = h.mark();
 
-    clickAt(mainMenuStrip());
+    h.clickAt(mainMenuStrip());
     EXPECT_EQ(h.display.active(), &s().mainmenu.ui().window);
-    clickOn(page.ui().Picture1);
+    h.clickAt(page.ui().Picture1);
     EXPECT_EQ(page.StepCount, 0);
 
     h.loop.runUntil(start + 28 * kTick);

@@ -9,6 +9,7 @@
 
 #include "support/Harness.h"
 #include "support/ProgramFolder.h"
+#include "support/SolidMedia.h"
 
 #include "app/Screens.h"
 
@@ -46,55 +47,8 @@ constexpr std::uint32_t kTargetGameColour = 0x00FF01;
 constexpr std::uint32_t kTargetAddColour = 0x00FF02;
 constexpr std::uint32_t kTargetOkColour = 0x00FF03;
 
-inline std::string solidBmp(int w, int h, std::uint32_t rgb) {
-    const int row = (w * 3 + 3) / 4 * 4;
-    const std::uint32_t size = 54 + static_cast<std::uint32_t>(row * h);
-    std::string b(size, '\0');
-    auto put32 = [&b](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(w));
-    put32(22, static_cast<std::uint32_t>(h));
-    b[26] = 1;
-    b[28] = 24;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::size_t p = 54 + static_cast<std::size_t>(y * row + x * 3);
-            b[p] = static_cast<char>(rgb & 0xFF);
-            b[p + 1] = static_cast<char>((rgb >> 8) & 0xFF);
-            b[p + 2] = static_cast<char>((rgb >> 16) & 0xFF);
-        }
-    return b;
-}
-
-// A silent 8 kHz mono wave file of the given length.
-inline std::string silentWav(platform::Millis ms) {
-    const std::uint32_t data = static_cast<std::uint32_t>(ms * 8) * 2;
-    std::string b(44 + data, '\0');
-    auto put = [&b](std::size_t at, std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i)
-            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b.replace(0, 4, "RIFF");
-    put(4, 36 + data, 4);
-    b.replace(8, 8, "WAVEfmt ");
-    put(16, 16, 4);
-    put(20, 1, 2);
-    put(22, 1, 2);
-    put(24, 8000, 4);
-    put(28, 16000, 4);
-    put(32, 2, 2);
-    put(34, 16, 2);
-    b.replace(36, 4, "data");
-    put(40, data, 4);
-    return b;
-}
+using testing_support::silentWav;
+using testing_support::solidBmp;
 
 // A folder name with blanks and command words: the commands must quote their paths.
 class MediaFolder : public ProgramFolder {
@@ -129,25 +83,6 @@ private:
     }
 };
 
-// Gives each file its own solid colour, starts the lesson, and checks that each picture
-// holder of the lesson screen came from its own file.
-template <class Screen> using HolderFiles = std::vector<std::pair<const char*, platform::Picture Screen::*>>;
-
-template <class Screen>
-void expectHoldersFromTheirFiles(MediaFolder& folder, const HolderFiles<Screen>& files, std::uint32_t seed,
-                                 const std::function<Screen&()>& startLesson) {
-    std::uint32_t colour = seed;
-    for (const auto& [file, holder] : files)
-        folder.replace(file, solidBmp(8, 8, colour += 0x100000));
-    Screen& screen = startLesson();
-    colour = seed;
-    for (const auto& [file, holder] : files) {
-        const platform::Picture& p = screen.*holder;
-        ASSERT_NE(p, nullptr) << file;
-        EXPECT_EQ(p->pixel(0, 0) & 0xFFFFFF, colour += 0x100000) << file;
-    }
-}
-
 class Tutorial {
 public:
     explicit Tutorial(platform::Point display = {1024, 768}) : h(HarnessOptions{display, folder.path()}) {}
@@ -166,8 +101,7 @@ public:
     // Clicks the main menu's band across the robot's shoulders; the panel's load runs in
     // the click. Returns the time of the show: the opening's tick k comes k * 10 ms later.
     platform::Millis openTutorial() {
-        h.clickOn(s().mainmenu.ui().image(8));
-        h.run(0);
+        h.clickAt(s().mainmenu.ui().image(8));
         return h.now();
     }
     // The main menu, then the tutorial menu fully open.
@@ -179,27 +113,9 @@ public:
     // Press and click on lesson button n. Returns the time at which its first screen was
     // shown, after the click sound: that screen's tick k comes k * 250 ms later.
     platform::Millis clickButton(int n) {
-        clickOn(button(n));
+        h.clickAt(button(n));
         return h.now();
     }
-    // A click, handled at once: at a point of the display, or at a control's centre.
-    void clickAt(platform::Point p) {
-        h.click(p.x, p.y);
-        h.run(0);
-    }
-    void clickOn(const platform::Control& c) {
-        h.clickOn(c);
-        h.run(0);
-    }
-    void pressAndRelease(const platform::Control& c, platform::Point at) {
-        h.pressOnAndReleaseAt(c, at);
-        h.run(0);
-    }
-    void moveTo(platform::Point p) {
-        h.move(p.x, p.y);
-        h.run(0);
-    }
-    void moveOver(const platform::Control& c) { moveTo(Harness::centre(c)); }
     // A point of the open panel that no button and no lesson covers: below the display area.
     platform::Point background() {
         platform::Rect r = h.pixelRect(menu());

@@ -4,6 +4,8 @@
 
 #include "tutorial/TutorialFixture.h"
 
+#include "support/TestNames.h"
+
 #include "tutorial/LessonScreens.h"
 #include "tutorial/Setup.h"
 #include "tutorial/TutorialMenu.h"
@@ -82,7 +84,7 @@ TEST_P(StillOpen, ComposesNothingAndMeetsTheMainMenu) {
 
     // The main menu's roll-over series that the hot spot started would go on beneath the
     // panel; a move over the main menu's uncovered strip stops it.
-    t.moveTo(t.mainMenuStrip());
+    t.h.hoverAt(t.mainMenuStrip());
     t.h.display.frame();
     auto composed = t.h.display.composedPixels();
     auto presents = t.h.display.presents();
@@ -93,14 +95,17 @@ TEST_P(StillOpen, ComposesNothingAndMeetsTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, StillOpen,
-                         ::testing::Values(platform::Point{1024, 768}, platform::Point{1023, 767}));
+                         ::testing::Values(platform::Point{1024, 768}, platform::Point{1023, 767}),
+                         [](const ::testing::TestParamInfo<platform::Point>& named) {
+                             return testing_support::displayName(named.param);
+                         });
 
 TEST_F(TutorialTest, QuitResumesTheMusicAndTheNextOpeningStartsAgainWithItsSound) {
     openBoth();
     clickButton(3);
     std::size_t mark = h.mark();
     platform::Millis pressed = h.now();
-    clickOn(menu().ui().quitbut);
+    h.clickAt(menu().ui().quitbut);
     EXPECT_FALSE(menu().loaded());
     EXPECT_EQ(menu().ZoomHeight, 0);
     EXPECT_EQ(h.now() - pressed, kClickMs) << "the click sound plays before the panel closes";
@@ -126,7 +131,7 @@ TEST_F(TutorialTest, ClosedWhileGrowingTheNextOpeningSoundsTheSame) {
     platform::Millis shown = openTutorial();
     h.loop.runUntil(shown + 140);
     ASSERT_EQ(menu().Height(), 7000);
-    clickOn(menu().ui().quitbut);
+    h.clickAt(menu().ui().quitbut);
     ASSERT_FALSE(menu().loaded());
 
     std::size_t mark = h.mark();
@@ -150,14 +155,14 @@ TEST_F(TutorialTest, ButtonsShowTheirOwnRollOverAndPressedPictures) {
     };
     for (Case c : {Case{1, 14}, Case{2, 1}, Case{3, 2}, Case{14, 13}}) {
         SCOPED_TRACE("button " + std::to_string(c.button));
-        moveOver(button(c.button));
+        h.hoverAt(button(c.button));
         EXPECT_EQ(rgbOver(button(c.button)), rollColour(c.file));
     }
     clickButton(1);
     EXPECT_EQ(rgbOver(button(1)), downColour(14));
     clickButton(14);
     EXPECT_EQ(rgbOver(button(14)), downColour(13));
-    moveOver(menu().ui().quitbut);
+    h.hoverAt(menu().ui().quitbut);
     EXPECT_EQ(rgbOver(menu().ui().quitbut), kQuitActColour);
 }
 
@@ -166,18 +171,18 @@ TEST_F(TutorialTest, RollOverLeavesTheChosenButtonAndClearsTheOthers) {
     auto& m = menu();
     auto shows = [&](int n) { return button(n).picture(); };
 
-    moveOver(button(3));
+    h.hoverAt(button(3));
     EXPECT_EQ(shows(3), m.PicRoll[3]);
-    moveOver(button(4));
+    h.hoverAt(button(4));
     EXPECT_EQ(shows(3), nullptr);
     EXPECT_EQ(shows(4), m.PicRoll[4]);
 
     clickButton(2);
     EXPECT_EQ(m.ButtonState[2], 2);
     EXPECT_EQ(shows(2), m.PicDown[2]);
-    moveOver(button(2));
+    h.hoverAt(button(2));
     EXPECT_EQ(shows(2), m.PicDown[2]) << "the chosen button keeps its pressed picture";
-    moveOver(button(5));
+    h.hoverAt(button(5));
     EXPECT_EQ(shows(2), m.PicDown[2]);
     EXPECT_EQ(shows(5), m.PicRoll[5]);
 
@@ -186,18 +191,18 @@ TEST_F(TutorialTest, RollOverLeavesTheChosenButtonAndClearsTheOthers) {
     EXPECT_EQ(m.ButtonState[2], 1);
     EXPECT_EQ(shows(2), m.PicDown[2]);
     EXPECT_EQ(shows(5), m.PicDown[5]);
-    moveOver(button(7));
+    h.hoverAt(button(7));
     EXPECT_EQ(shows(2), nullptr);
     EXPECT_EQ(shows(5), m.PicDown[5]);
     EXPECT_EQ(shows(7), m.PicRoll[7]);
 
     // The lit quit button stays lit over the lesson buttons and clears over the background.
-    moveOver(m.ui().quitbut);
+    h.hoverAt(m.ui().quitbut);
     EXPECT_EQ(m.ui().quitbut.picture(), m.PicQuitAct);
-    moveOver(button(9));
+    h.hoverAt(button(9));
     EXPECT_EQ(m.ui().quitbut.picture(), m.PicQuitAct);
     EXPECT_EQ(shows(7), nullptr);
-    moveTo(background());
+    h.hoverAt(background());
     EXPECT_EQ(m.ui().quitbut.picture(), nullptr);
     EXPECT_EQ(shows(9), nullptr);
     EXPECT_EQ(shows(5), m.PicDown[5]) << "the background leaves the chosen button";
@@ -209,7 +214,7 @@ TEST_F(TutorialTest, PressReleasedElsewhereStopsTheLessonAndStartsNone) {
     h.run(3000);
     ASSERT_TRUE(s().setup.Visible());
     std::size_t mark = h.mark();
-    pressAndRelease(button(3), background());
+    h.pressAndReleaseAt(button(3), background());
     h.run(2000);
     EXPECT_FALSE(s().setup.loaded());
     EXPECT_EQ(lessonCommands(mark),
@@ -225,13 +230,13 @@ TEST_F(TutorialTest, BackgroundClickStopsTheLessonSilentlyAndReleasesTheButton) 
     h.run(3000);
     std::size_t audioMark = h.audio.log.size();
     platform::Point bg = background();
-    clickAt(bg);
+    h.clickAt(bg);
     EXPECT_FALSE(s().setup.loaded());
     EXPECT_EQ(menu().ButtonState[2], 1);
     for (std::size_t i = audioMark; i < h.audio.log.size(); ++i)
         EXPECT_NE(h.audio.log[i].what, "play") << h.audio.log[i].file;
     EXPECT_EQ(button(2).picture(), menu().PicDown[2]);
-    moveTo({bg.x + 5, bg.y});
+    h.hoverAt({bg.x + 5, bg.y});
     EXPECT_EQ(button(2).picture(), nullptr);
 }
 
@@ -301,14 +306,14 @@ TEST_F(TutorialTest, AnotherLessonInMidTimelineStartsAtTickOneFromItsDesign) {
 TEST_F(TutorialTest, LitButtonsStayLitOffThePanel) {
     openBoth();
     clickButton(2);
-    moveOver(button(4));
-    moveOver(menu().ui().quitbut);
+    h.hoverAt(button(4));
+    h.hoverAt(menu().ui().quitbut);
     for (platform::Point away : {Harness::centre(s().setup.ui().Picture1), mainMenuStrip()}) {
-        moveTo(away);
+        h.hoverAt(away);
         EXPECT_EQ(button(4).picture(), menu().PicRoll[4]);
         EXPECT_EQ(menu().ui().quitbut.picture(), menu().PicQuitAct);
     }
-    moveTo(background());
+    h.hoverAt(background());
     EXPECT_EQ(button(4).picture(), nullptr);
     EXPECT_EQ(menu().ui().quitbut.picture(), nullptr);
 }
@@ -342,7 +347,7 @@ TEST_F(TutorialTest, QuitDuringALessonClosesItAndTheMusicResumes) {
     h.run(16000);
     ASSERT_TRUE(s().setup2.Visible());
     std::size_t mark = h.mark();
-    clickOn(menu().ui().quitbut);
+    h.clickAt(menu().ui().quitbut);
     EXPECT_FALSE(s().setup2.loaded());
     EXPECT_FALSE(menu().loaded());
     EXPECT_TRUE(first(mark, "close okwav"));

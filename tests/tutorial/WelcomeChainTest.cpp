@@ -88,40 +88,6 @@ TEST_F(WelcomeChainTest, TargetImagesLieOverTheirButtonsAndStartEmpty) {
     }
 }
 
-TEST_F(WelcomeChainTest, ChoosingAnotherLessonClosesTheRunningScreenAndSilencesIt) {
-    struct Case {
-        int button;
-        const char* screen;
-        platform::Millis after; // since the button's screen was shown
-        std::vector<std::string> closes;
-        const char* speech; // still playing then
-    };
-    const Case cases[] = {
-        {5, "welcome", 5 * kTick, {"close click", "close welwav", "close shows"}, "welcome.wav"},
-        {5, "News", 59 * kTick + kClickMs + 5 * kTick, {"close headline", "close click1"}, "headline.wav"},
-        {6, "noticeboard", 5 * kTick, {"close nboard"}, "nboard.wav"},
-    };
-    openBoth();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
-        const platform::Millis start = clickButton(c.button);
-        h.loop.runUntil(start + c.after);
-        ui::Form* screen = tutorial::FindLessonScreen(s(), c.screen);
-        ASSERT_TRUE(screen->Visible());
-        std::size_t mark = h.mark();
-        platform::Point p = Harness::centre(button(2));
-        h.move(p.x, p.y);
-        h.press(p.x, p.y);
-        h.run(0);
-        EXPECT_EQ(lessonCommands(mark), c.closes) << "closed at the mouse-down";
-        EXPECT_TRUE(stoppedAt(c.speech, h.now()));
-        EXPECT_FALSE(screen->loaded());
-        h.release(p.x, p.y);
-        h.run(0);
-        tutorial::CloseAllLessons(s());
-    }
-}
-
 TEST_F(WelcomeChainTest, FastStartRunsWelcome2News3frmAndTheBoardInOneChain) {
     openBoth();
     bool boardShownAtNewsClose = true, chooseShownAtBoardClose = false;

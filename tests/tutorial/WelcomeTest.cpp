@@ -47,9 +47,9 @@ TEST_F(WelcomeTest, ActivatingItAgainChangesNothingInItsTimeline) {
     auto& screen = s().welcome;
     std::size_t mark = h.mark();
 
-    clickAt(mainMenuStrip());
+    h.clickAt(mainMenuStrip());
     ASSERT_EQ(h.display.active(), &s().mainmenu.ui().window);
-    clickOn(screen.ui().Picture1);
+    h.clickAt(screen.ui().Picture1);
     ASSERT_EQ(h.display.active(), &screen.ui().window);
     EXPECT_EQ(screen.StepCount, 20);
 

@@ -96,9 +96,9 @@ TEST_F(WhoAreTest, DialInScreenBroughtToTheFrontAgainClosesTwentyTicksAfterThat)
     auto& dial = s().whoare2;
     ASSERT_EQ(dial.StepCount, 15);
 
-    clickAt(mainMenuStrip());
+    h.clickAt(mainMenuStrip());
     ASSERT_EQ(h.display.active(), &s().mainmenu.ui().window);
-    clickOn(dial.ui().Picture1);
+    h.clickAt(dial.ui().Picture1);
     EXPECT_EQ(dial.StepCount, 0);
     const platform::Millis again = h.now();
 
@@ -111,31 +111,6 @@ TEST_F(WhoAreTest, DialInScreenBroughtToTheFrontAgainClosesTwentyTicksAfterThat)
     ASSERT_TRUE(end);
     EXPECT_GE(end->at, start + 35 * kTick);
     EXPECT_EQ(sent(mark, "play dialin").size(), 1u) << "the dial-in sound is not started again";
-}
-
-TEST_F(WhoAreTest, ALessonButtonInMidTypingClosesTheScreenAndTheNextOpeningStartsAfresh) {
-    openBoth();
-    const platform::Millis start = clickButton(3);
-    h.loop.runUntil(start + 15 * kTick + 100);
-    auto& screen = s().whoare1;
-    ASSERT_EQ(screen.ui().Label1.caption(), "QUARTZ");
-    std::size_t mark = h.mark();
-    h.press(Harness::centre(button(3)).x, Harness::centre(button(3)).y);
-    h.run(0);
-    EXPECT_FALSE(screen.loaded());
-    EXPECT_EQ(screen.StepCount, 0);
-    EXPECT_EQ(lessonCommands(mark), std::vector<std::string>{"close whowav"});
-
-    h.release(Harness::centre(button(3)).x, Harness::centre(button(3)).y);
-    h.run(0);
-    const platform::Millis again = h.now();
-    ASSERT_TRUE(screen.Visible());
-    EXPECT_EQ(screen.ui().Label1.caption(), "");
-    EXPECT_EQ(screen.ui().Image1.picture(), nullptr);
-    h.loop.runUntil(again + 9 * kTick);
-    EXPECT_EQ(screen.ui().Label1.caption(), "");
-    h.loop.runUntil(again + 10 * kTick);
-    EXPECT_EQ(screen.ui().Label1.caption(), "Q");
 }
 
 TEST_F(WhoAreTest, FastStartClosesSetup4BeforeItsCopyShowsAndGoesOnToYourdet2) {

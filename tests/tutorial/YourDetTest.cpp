@@ -159,29 +159,6 @@ TEST_F(YourDetTest, AddressWrapsIntoFourLinesInBothCopies) {
     EXPECT_EQ(std::string(tutorial::kCv).size(), 85u);
 }
 
-TEST_F(YourDetTest, ALessonButtonAtTick40ClosesTheFormAndTheNextOpeningIsEmpty) {
-    openBoth();
-    const platform::Millis start = clickButton(4);
-    h.loop.runUntil(start + 40 * kTick + 100);
-    auto& form = s().yourdet;
-    ASSERT_EQ(form.ui().Label3.caption(), tutorial::kFirstName);
-    std::size_t mark = h.mark();
-    clickButton(4);
-    const std::vector<std::string> closedFirst{"close details", "close email", "close cv", "close register"};
-    const std::vector<std::string> sentSince = lessonCommands(mark);
-    ASSERT_GE(sentSince.size(), closedFirst.size());
-    EXPECT_EQ(std::vector<std::string>(sentSince.begin(), sentSince.begin() + 4), closedFirst)
-        << "the four speeches close at the mouse-down, before the next opening";
-    ASSERT_TRUE(form.Visible());
-    EXPECT_EQ(form.StepCount, 0);
-    tutorial::YourDetControls& c = form.ui();
-    EXPECT_EQ(c.Label1.caption(), tutorial::kNickname);
-    for (const platform::Label* l : {&c.Label2, &c.Label3, &c.Label4, &c.Label5, &c.Label6, &c.Label7}) {
-        EXPECT_EQ(l->caption(), "");
-        EXPECT_EQ(l->backColour(), WindowBackground);
-    }
-}
-
 TEST_F(YourDetTest, FastStartCopyShowsItselfAndEndsAfterItsClick) {
     openBoth();
     std::size_t mark = h.mark();
