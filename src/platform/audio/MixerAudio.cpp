@@ -420,6 +420,11 @@ bool MixerAudio::silent() const {
     return impl_->dummy || !impl_->open;
 }
 
+bool MixerAudio::paused() const {
+    std::lock_guard lock(impl_->pauseMutex);
+    return impl_->paused;
+}
+
 std::optional<AudioOutput::SoundId> MixerAudio::load(const std::filesystem::path& file, std::string* error) {
     auto info = readWaveInfo(file, error);
     if (!info) return std::nullopt;

@@ -31,6 +31,8 @@ public:
 
     // True when nothing is heard (the dummy driver, or no mixer at all).
     bool silent() const;
+    // True while the device is paused because no channel plays.
+    bool paused() const;
 
     std::optional<SoundId> load(const std::filesystem::path& file, std::string* error) override;
     SoundId loadSamples(std::vector<std::int16_t> samples, int rate, int channels) override;
