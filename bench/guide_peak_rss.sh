@@ -15,7 +15,7 @@ PAGE_RETURN="$((GX + 324)) $((GY + 410))"
 SETUP_BUT="$((MENU_X + 56)) $((MENU_Y + 42 + 13))"
 QUIT_BUT="$((MENU_X + 597 + 18)) $((MENU_Y + 435 + 20))"
 
-hwm() { awk '/VmHWM/ {print $2}' "/proc/$GUIDE_PID/status"; }
+hwm() { grep -E "VmHWM|VmRSS|RssAnon|RssFile" "/proc/$GUIDE_PID/status" | tr -s " \t" " " | tr "\n" " "; }
 
 e2e_start
 menu_up() {
@@ -24,23 +24,23 @@ menu_up() {
 }
 wait_for 40 menu_up || fail "the main menu did not come up"
 sleep 2
-echo "main menu: $(hwm) kB"
+echo "main menu: $(hwm)"
 # shellcheck disable=SC2086
 click $COSTS_SPOT
 sleep 2.5
 # shellcheck disable=SC2086
 click $PAGE_RETURN
 sleep 2
-echo "page and return: $(hwm) kB"
+echo "page and return: $(hwm)"
 # shellcheck disable=SC2086
 click $BAND
 sleep 1.5
 # shellcheck disable=SC2086
 click $SETUP_BUT
 sleep 12
-echo "tutorial and set-up lesson: $(hwm) kB"
+echo "tutorial and set-up lesson: $(hwm)"
 # shellcheck disable=SC2086
 click $QUIT_BUT
 sleep 2
 e2e_alive || fail "the guide ended"
-echo "peak after the quit to the main menu: $(hwm) kB"
+echo "peak after the quit to the main menu: $(hwm)"
