@@ -1,7 +1,9 @@
 // Prints how long the thread is held by opening a sound file through the media interface
 // ("open <file> alias <name>" then "close <name>"), on the real mixer: the first open in a
 // fresh process and the median and worst of the reopens after it, each beside a reference
-// measured in the same run (reading the file's bytes into memory).
+// measured in the same run (reading the file's bytes into memory). Then the CPU the process
+// takes per second while nothing plays (the mixer's device paused) beside the same while a
+// silent track plays (the device mixing).
 // Usage: orvanta_sound_open [file.wav] [rounds]; the default is the guide's music.
 // Run it with SDL_AUDIODRIVER=dummy or disk where there is no sound card.
 
@@ -17,6 +19,8 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,6 +44,21 @@ double readWhole(const std::string& file) {
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const double ms = msSince(t0);
     return in ? ms : -1;
+}
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Percent of a core over a few seconds of sleeping.
+double cpuWhileSleeping(double seconds) {
+    const double c0 = cpuSeconds();
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return 100 * (cpuSeconds() - c0) / (msSince(t0) / 1000);
 }
 
 } // namespace
@@ -84,4 +103,19 @@ int main(int argc, char** argv) {
                 *std::max_element(again.begin(), again.end()), rounds);
     std::printf("  reference: read file   %8.2f ms median\n", median(reference));
     std::printf("  reopen / reference     %8.2fx\n", median(again) / std::max(1e-3, median(reference)));
+
+    std::vector<double> idle, mixing;
+    bool paused = true;
+    auto track = audio->loadSamples(std::vector<std::int16_t>(22050 * 30, 0), 22050, 1);
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        idle.push_back(cpuWhileSleeping(2));
+        paused = paused && audio->paused();
+        audio->play(track, 0);
+        mixing.push_back(cpuWhileSleeping(2));
+        audio->stop(track);
+    }
+    std::printf("CPU while nothing plays: %.3f %% of a core (device %s), median of 3\n", median(idle),
+                paused ? "paused" : "running");
+    std::printf("  reference: a silent track mixed  %.3f %%\n", median(mixing));
 }
