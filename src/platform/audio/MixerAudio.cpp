@@ -208,8 +208,8 @@ struct Tally {
     long long mixedFrames = 0;
     int lastFrames = 0; // the last mix, still (partly) in the device's buffer
     SteadyClock::time_point lastMixAt{};
-    bool soundInMix = false;  // a sound was mixed into the buffer under way
-    bool soundInLast = false; // ... into the buffer before it
+    bool soundInMix = false; // a sound was mixed into the buffer under way
+    bool running = true;     // the device is not paused
     bool wentIdle = false;
     bool quit = false;
 
@@ -230,9 +230,8 @@ void SDLCALL afterMix(void* udata, Uint8*, int len) {
         t->lastFrames = len / t->frameBytes;
         t->mixedFrames += t->lastFrames;
         t->lastMixAt = SteadyClock::now();
-        notify = t->soundInLast && !t->soundInMix;
+        notify = t->running && !t->soundInMix && !t->wentIdle;
         t->wentIdle = t->wentIdle || notify;
-        t->soundInLast = t->soundInMix;
         t->soundInMix = false;
     }
     if (notify) t->idle.notify_one();
@@ -318,6 +317,8 @@ struct MixerAudio::Impl {
         if (!device || paused || Mix_Playing(-1) > 0) return;
         SDL_PauseAudioDevice(device, 1);
         paused = true;
+        std::lock_guard t(tally.m);
+        tally.running = false;
     }
 
     Sound* find(SoundId id) {
@@ -510,6 +511,10 @@ void MixerAudio::play(SoundId id, Millis fromMs) {
     }
     s->started = true;
     if (impl_->paused) {
+        {
+            std::lock_guard lock(impl_->tally.m);
+            impl_->tally.running = true;
+        }
         SDL_PauseAudioDevice(impl_->device, 0);
         impl_->paused = false;
     }

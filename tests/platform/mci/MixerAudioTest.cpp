@@ -190,6 +190,11 @@ TEST_F(MixerAudioTest, TheDeviceIsPausedWhileNoChannelPlays) {
     EXPECT_TRUE(waitUntil([&] { return audio->paused(); }));
     EXPECT_EQ(audio->position(*id), stopped);
 
+    // A play stopped before anything of it was mixed.
+    audio->play(*id, 0);
+    audio->stop(*id);
+    EXPECT_TRUE(waitUntil([&] { return audio->paused(); }));
+
     // A second sound keeps the device running while the first ends.
     auto other = audio->load(write("long.wav", mci_test::waveBytes(400, 22050)), nullptr);
     ASSERT_TRUE(other);
