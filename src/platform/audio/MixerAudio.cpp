@@ -85,13 +85,20 @@ public:
 
     bool ok() const { return stream_ != nullptr; }
 
+    // In pieces, each taken out before the next goes in, so the stream never holds much.
     bool put(const void* data, std::size_t bytes) {
+        if (!stream_) return false;
         inBytes_ += bytes;
-        if (SDL_AudioStreamPut(stream_.get(), data, static_cast<int>(bytes)) != 0) return false;
-        return drain();
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        for (std::size_t at = 0; at < bytes; at += kReadPiece) {
+            const auto n = static_cast<int>(std::min(kReadPiece, bytes - at));
+            if (SDL_AudioStreamPut(stream_.get(), p + at, n) != 0 || !drain()) return false;
+        }
+        return true;
     }
 
     std::shared_ptr<const Samples> finish() {
+        if (!stream_) return nullptr;
         const std::vector<std::uint8_t> pad(static_cast<std::size_t>(kPadFrames * inFrame_), silence_);
         if (SDL_AudioStreamPut(stream_.get(), pad.data(), static_cast<int>(pad.size())) != 0) return nullptr;
         if (SDL_AudioStreamFlush(stream_.get()) != 0 || !drain()) return nullptr;
