@@ -37,7 +37,7 @@ int main() {
     platform::RealClock clock;
     platform::EventLoop loop(clock);
     platform::Display display(*backend, *font, loop);
-    auto audio = platform::MixerAudio::create();
+    auto audio = platform::MixerAudio::create(&report);
     platform::FfmpegVideo video;
     platform::MediaControl mci(platform::MciServices{loop, *audio, &video, &display, &report});
     platform::SdlPictureLoader pictures;

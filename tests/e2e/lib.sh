@@ -82,10 +82,10 @@ sound_rms() {
     from=$(echo "$1 - $offset" | bc)
     to=$(echo "$2 - $offset" | bc)
     if [ "$(echo "$from < 0" | bc)" = 1 ]; then from=0; fi
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/sound.raw" -n trim "$from" "$(echo "$to - $from" | bc)" stat 2>&1 |
+    sox -t raw -r 22050 -e signed -b 16 -c 2 "$WORK/sound.raw" -n trim "$from" "$(echo "$to - $from" | bc)" stat 2>&1 |
         awk '/RMS +amplitude/ {print $3}'
 }
-sound_seconds() { echo "scale=2; $(stat -c %s "$WORK/sound.raw") / 176400" | bc; }
+sound_seconds() { echo "scale=2; $(stat -c %s "$WORK/sound.raw") / 88200" | bc; }
 
 # The main menu's top-left corner on the display (it is 642x482 pixels, centred).
 MENU_X=$(((SCREEN_W - 642) / 2))

@@ -1,5 +1,7 @@
 #include "platform/audio/WaveFile.h"
 
+#include "platform/Report.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -70,6 +72,15 @@ std::optional<WaveInfo> readWaveInfo(const std::filesystem::path& file, std::str
     }
     return fail(error,
                 haveFormat ? "the wave file holds no sound data" : "the wave file has no format header");
+}
+
+void reportIfCutShort(Report* report, const std::filesystem::path& file, const WaveInfo& info) {
+    if (!info.cutShort() || info.byteRate == 0) return;
+    const auto declared = static_cast<Millis>(info.declaredBytes * 1000 / info.byteRate);
+    const std::string path = file.string();
+    reportOnce(report, path,
+               path + " is cut short: its header gives " + std::to_string(declared) +
+                   " ms of sound, it holds " + std::to_string(info.length()) + " ms; playing what is there");
 }
 
 } // namespace platform

@@ -23,9 +23,15 @@ struct WaveInfo {
     std::uint64_t dataBytes = 0; // present in the file
     std::uint64_t declaredBytes = 0;
 
+    // The data chunk claims more bytes than the file holds.
+    bool cutShort() const { return declaredBytes > dataBytes + (blockAlign > 0 ? blockAlign - 1 : 0); }
     Millis length() const { return byteRate ? static_cast<Millis>(dataBytes * 1000 / byteRate) : 0; }
 };
 
 std::optional<WaveInfo> readWaveInfo(const std::filesystem::path& file, std::string* error);
+
+class Report;
+// One line, once per path, when the file's data is shorter than its header says.
+void reportIfCutShort(Report* report, const std::filesystem::path& file, const WaveInfo& info);
 
 } // namespace platform

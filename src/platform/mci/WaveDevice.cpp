@@ -73,7 +73,9 @@ std::uint32_t WaveDevice::play(std::optional<Millis> from, std::optional<Millis>
             stop();
             return 0;
         }
-        return std::max<Millis>(1, end_ - audio_.position(sound_));
+        // Sleeps until the part asked for has been heard.
+        const Millis left = end_ < length() ? end_ - audio_.position(sound_) : audio_.remaining(sound_);
+        return std::max<Millis>(1, left);
     });
     return mcierr::Ok;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A wave-audio device: one loaded sound of the audio output, its position taken from the
-// samples played. A blocking play waits on the event loop until the sound (or the part
-// asked for) has ended; a safety margin on the clock ends the wait if the output stalls.
+// samples heard. A blocking play waits on the event loop until the sound (or the part
+// asked for) has been heard, telling the loop how long is left so that it can sleep; a
+// safety margin on the clock ends the wait if the output stalls.
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/mci/MciDevice.h"

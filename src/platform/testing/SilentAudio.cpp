@@ -16,6 +16,7 @@ void SilentAudio::setLength(const std::string& fileNameLowerCase, Millis ms) {
 std::optional<AudioOutput::SoundId> SilentAudio::load(const std::filesystem::path& file, std::string* error) {
     auto info = readWaveInfo(file, error);
     if (!info) return std::nullopt;
+    if (report_) reportIfCutShort(report_, file, *info);
     Sound s;
     s.file = toLower(file.filename().string());
     auto set = lengths_.find(s.file);
@@ -88,6 +89,13 @@ Millis SilentAudio::position(SoundId id) {
 Millis SilentAudio::length(SoundId id) {
     Sound* s = find(id);
     return s ? s->length : 0;
+}
+
+Millis SilentAudio::remaining(SoundId id) {
+    Sound* s = find(id);
+    if (!s) return 0;
+    settle(*s);
+    return s->playing ? s->length - (s->from + clock_.now() - s->startedAt) : 0;
 }
 
 } // namespace platform::testing

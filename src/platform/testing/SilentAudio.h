@@ -2,7 +2,8 @@
 // Sound output for tests on the virtual clock: nothing is heard, but every sound has a
 // length (from its wave header, or set by the test for a file name) and a position that
 // runs with the clock from the moment it is played, up to that length. A log records
-// every play, stop and end so that tests can check what was heard when.
+// every play, stop and end so that tests can check what was heard when. Given a report, it
+// reports a file cut short as the mixer does.
 
 #include "platform/audio/AudioOutput.h"
 
@@ -10,11 +11,15 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Report;
+}
+
 namespace platform::testing {
 
 class SilentAudio final : public AudioOutput {
 public:
-    explicit SilentAudio(Clock& clock) : clock_(clock) {}
+    explicit SilentAudio(Clock& clock, Report* report = nullptr) : clock_(clock), report_(report) {}
 
     struct Event {
         Millis at;
@@ -36,6 +41,7 @@ public:
     bool playing(SoundId id) override;
     Millis position(SoundId id) override;
     Millis length(SoundId id) override;
+    Millis remaining(SoundId id) override;
 
 private:
     struct Sound {
@@ -50,6 +56,7 @@ private:
     void settle(Sound& s);
 
     Clock& clock_;
+    Report* report_;
     std::map<SoundId, Sound> sounds_;
     std::map<std::string, Millis> lengths_;
     SoundId next_ = 1;

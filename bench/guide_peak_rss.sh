@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Peak resident memory of the real guide under Xvfb with SDL's disk audio driver: the main
+# menu with its music, a page and its return, the tutorial menu, the set-up lesson for a
+# while, the quit back to the main menu. Prints VmHWM (kB) after each stage.
+# Usage: bench/guide_peak_rss.sh <build folder>
+source "$(dirname "$0")/../tests/e2e/lib.sh"
+
+PX=$((MENU_X + 1))
+PY=$((MENU_Y + 1))
+GX=$(((SCREEN_W - 640) / 2))
+GY=$(((SCREEN_H - 480) / 2))
+BAND="$((PX + 321)) $((PY + 158))"
+COSTS_SPOT="$((PX + 480)) $((PY + 59))"
+PAGE_RETURN="$((GX + 324)) $((GY + 410))"
+SETUP_BUT="$((MENU_X + 56)) $((MENU_Y + 42 + 13))"
+QUIT_BUT="$((MENU_X + 597 + 18)) $((MENU_Y + 435 + 20))"
+
+hwm() { grep -E "VmHWM|VmRSS|RssAnon|RssFile" "/proc/$GUIDE_PID/status" | tr -s " \t" " " | tr "\n" " "; }
+
+e2e_start
+menu_up() {
+    shot menu
+    above "$(spread menu $((PX + 430)) $((PY + 15)) 100 80)" 0.03
+}
+wait_for 40 menu_up || fail "the main menu did not come up"
+sleep 2
+echo "main menu: $(hwm)"
+# shellcheck disable=SC2086
+click $COSTS_SPOT
+sleep 2.5
+# shellcheck disable=SC2086
+click $PAGE_RETURN
+sleep 2
+echo "page and return: $(hwm)"
+# shellcheck disable=SC2086
+click $BAND
+sleep 1.5
+# shellcheck disable=SC2086
+click $SETUP_BUT
+sleep 12
+echo "tutorial and set-up lesson: $(hwm)"
+# shellcheck disable=SC2086
+click $QUIT_BUT
+sleep 2
+e2e_alive || fail "the guide ended"
+echo "peak after the quit to the main menu: $(hwm)"
