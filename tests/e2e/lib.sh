@@ -9,6 +9,8 @@ XVFB_PID=
 GUIDE_PID=
 SCREEN_W=1024
 SCREEN_H=768
+# The guide mixes at 22050 Hz, 16-bit stereo; the disk driver captures that as it is.
+SOUND_RATE=22050
 
 e2e_cleanup() {
     [ -n "$GUIDE_PID" ] && kill "$GUIDE_PID" 2>/dev/null || true
@@ -82,10 +84,10 @@ sound_rms() {
     from=$(echo "$1 - $offset" | bc)
     to=$(echo "$2 - $offset" | bc)
     if [ "$(echo "$from < 0" | bc)" = 1 ]; then from=0; fi
-    sox -t raw -r 22050 -e signed -b 16 -c 2 "$WORK/sound.raw" -n trim "$from" "$(echo "$to - $from" | bc)" stat 2>&1 |
+    sox -t raw -r "$SOUND_RATE" -e signed -b 16 -c 2 "$WORK/sound.raw" -n trim "$from" "$(echo "$to - $from" | bc)" stat 2>&1 |
         awk '/RMS +amplitude/ {print $3}'
 }
-sound_seconds() { echo "scale=2; $(stat -c %s "$WORK/sound.raw") / 88200" | bc; }
+sound_seconds() { echo "scale=2; $(stat -c %s "$WORK/sound.raw") / $((SOUND_RATE * 4))" | bc; }
 
 # The main menu's top-left corner on the display (it is 642x482 pixels, centred).
 MENU_X=$(((SCREEN_W - 642) / 2))
@@ -121,7 +123,7 @@ sound_silence() {
     offset=$(echo "$(e2e_elapsed) - $(sound_seconds)" | bc)
     from=$(echo "$1 - $offset" | bc)
     if [ "$(echo "$from < 0" | bc)" = 1 ]; then from=0; fi
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/sound.raw" -t dat - trim "$from" "$(echo "$2 - $1" | bc)" |
+    sox -t raw -r "$SOUND_RATE" -e signed -b 16 -c 2 "$WORK/sound.raw" -t dat - trim "$from" "$(echo "$2 - $1" | bc)" |
         awk -v from="$from" -v offset="$offset" '
             /^;/ { next }
             {

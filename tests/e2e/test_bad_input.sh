@@ -90,7 +90,7 @@ sleep 1
 [ "$(lines_of quote)" = 1 ] || fail "from a folder with a quote: $(cat "$WORK/quote.err")"
 grep -qi "^orvanta: cannot load picture .*costs3\.bmp: not a BMP" "$WORK/quote.err" ||
     fail "no line about the foreign picture: $(cat "$WORK/quote.err")"
-above "$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/quote.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')" 0.005 ||
+above "$(sox -t raw -r "$SOUND_RATE" -e signed -b 16 -c 2 "$WORK/quote.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')" 0.005 ||
     fail "from a folder with a quote the guide was silent"
 e2e_alive || fail "the guide ended in a folder with a quote"
 stop_guide

@@ -101,5 +101,7 @@ above "$music" 0.003 || fail "no music on the main menu"
 above "$drone" 0.003 || fail "no drone on the page"
 above "$clap" 0.003 || fail "no applause"
 above "$gap_ms" 0 || fail "no silence between the drone and the music at the return"
-[ "$gap_ms" -le 100 ] || fail "the music came back ${gap_ms} ms after the drone stopped (more than 100 ms)"
+# The music starts at the menu loop timer's first tick, 100 ms after the return; it is heard
+# one device buffer (512 frames, 23 ms) later, and the capture adds a little jitter.
+[ "$gap_ms" -le 150 ] || fail "the music came back ${gap_ms} ms after the drone stopped (more than 150 ms)"
 echo "PASS"
