@@ -271,18 +271,17 @@ std::unique_ptr<FfmpegClip> FfmpegClip::open(const std::filesystem::path& file, 
 
     // One line for the clip, the gravest first.
     const std::string name = file.string();
+    std::string line;
     if (cutShort(file))
-        reportOnce(report, name,
-                   name + " is cut short; playing the " + seconds(clip->duration_) + " it holds");
-    if (header > 0 && std::abs(header - clip->duration_) > std::max(kLengthSlackMs, 2 * clip->frameMs_))
-        reportOnce(report, name,
-                   name + " says it lasts " + seconds(header) + " but holds " + seconds(clip->duration_) +
-                       "; playing what it holds");
-    if (!refused.empty())
-        reportOnce(report, name,
-                   name + ": its sound track (" + refused + ") cannot be played; the clip plays silent");
-    if (soundCut)
-        reportOnce(report, name, name + ": its sound track is longer than 5 minutes; the rest is dropped");
+        line = name + " is cut short; playing the " + seconds(clip->duration_) + " it holds";
+    else if (header > 0 && std::abs(header - clip->duration_) > std::max(kLengthSlackMs, 2 * clip->frameMs_))
+        line = name + " says it lasts " + seconds(header) + " but holds " + seconds(clip->duration_) +
+               "; playing what it holds";
+    else if (!refused.empty())
+        line = name + ": its sound track (" + refused + ") cannot be played; the clip plays silent";
+    else if (soundCut)
+        line = name + ": its sound track is longer than 5 minutes; the rest is dropped";
+    if (!line.empty()) reportOnce(report, name, line);
     return clip;
 }
 
