@@ -3,8 +3,10 @@
 // the virtual clock, so every frame is decoded, converted, composed into the display's frame
 // and presented (headless: nothing leaves the process). The reference is
 // `ffmpeg -stream_loop N -i clip -f null -`, run as a child in the same rounds; both decode the
-// clip the same number of times a round. Figures are CPU milliseconds per pass, median and worst
-// over the rounds, and the median of the per-round ratios.
+// clip the same number of times a round; ffmpeg's cost is that of one more pass (a run of
+// passes + 1 less a run of one), so its own start-up is not counted. A second reference has
+// ffmpeg convert as the guide does (frames to 32-bit, the track to 44100 Hz stereo). Figures are CPU
+// milliseconds per pass, median and worst over the rounds, and the median of the per-round ratios.
 //
 // usage: orvanta_video_bench [clip] [rounds] [passes per round]
 
@@ -51,8 +53,13 @@ double selfCpu() {
     return seconds(u);
 }
 
+struct Pass {
+    double open = 0; // CPU seconds of the open command
+    double play = 0; // of the play that follows
+};
+
 // One play of the clip, as the intro plays it: 1:1 at the centre of a 640 x 480 window.
-bool playOnce(const std::string& clip) {
+bool playOnce(const std::string& clip, Pass& pass) {
     VirtualClock clock;
     EventLoop loop{clock};
     testing::SilentAudio audio{clock};
@@ -67,7 +74,9 @@ bool playOnce(const std::string& clip) {
     MediaControl mci{MciServices{loop, audio, &video, &display}};
     char buf[128] = {};
     auto send = [&](const std::string& command) { return mci.sendString(command, buf, 127); };
+    const double t0 = selfCpu();
     if (send("open \"" + clip + "\" alias v")) return false;
+    const double t1 = selfCpu();
     send("window v handle " + std::to_string(window.handle()));
     send("where v destination");
     int x = 0, y = 0, w = 0, h = 0;
@@ -75,14 +84,20 @@ bool playOnce(const std::string& clip) {
     const Rect inner = window.clientRect();
     send("put v destination at " + std::to_string((inner.w - w) / 2) + " " +
          std::to_string((inner.h - h) / 2) + " " + std::to_string(w) + " " + std::to_string(h));
-    return send("play v from 0 wait") == 0;
+    const bool played = send("play v from 0 wait") == 0;
+    pass.open += t1 - t0;
+    pass.play += selfCpu() - t1;
+    return played;
 }
 
-// CPU seconds of one ffmpeg run that decodes the clip `passes` times.
-double ffmpegRun(const std::string& clip, int passes) {
+// CPU seconds of one ffmpeg run that decodes the clip `passes` times; converted, when asked, to
+// what the guide makes of it (0xAARRGGBB frames, a 44100 Hz stereo track).
+double ffmpegRun(const std::string& clip, int passes, bool convert) {
     const std::string loops = std::to_string(passes - 1);
-    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-loglevel", "error", "-stream_loop", loops, "-i",
-                                     clip,     "-f",       "null",      "-"};
+    std::vector<std::string> args = {"ffmpeg",       "-nostdin", "-loglevel", "error",
+                                     "-stream_loop", loops,      "-i",        clip};
+    if (convert) args.insert(args.end(), {"-pix_fmt", "bgra", "-ar", "44100", "-ac", "2"});
+    args.insert(args.end(), {"-f", "null", "-"});
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -109,31 +124,51 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     const int passes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
 
-    std::vector<double> ours, theirs, ratios;
+    // ffmpeg's cost of one more pass over the clip: a run of passes + 1 less a run of one, so
+    // its own start-up (some 60 ms of loading libraries) is not counted.
+    std::vector<double> whole, opens, plays, ffMarginal, ffConverted, ffOnce, ratios, playRatios, convRatios;
     for (int r = 0; r < rounds; ++r) {
-        const double before = selfCpu();
+        Pass pass;
         for (int p = 0; p < passes; ++p) {
-            if (!playOnce(clip)) {
+            if (!playOnce(clip, pass)) {
                 std::fprintf(stderr, "cannot play %s\n", clip.c_str());
                 return 1;
             }
         }
-        const double a = (selfCpu() - before) / passes;
-        const double b = ffmpegRun(clip, passes);
-        if (b <= 0) {
+        const double once = ffmpegRun(clip, 1, false);
+        const double many = ffmpegRun(clip, passes + 1, false);
+        const double onceConv = ffmpegRun(clip, 1, true);
+        const double manyConv = ffmpegRun(clip, passes + 1, true);
+        if (once <= 0 || many <= 0 || onceConv <= 0 || manyConv <= 0) {
             std::fprintf(stderr, "ffmpeg cannot decode %s\n", clip.c_str());
             return 1;
         }
-        ours.push_back(a * 1000);
-        theirs.push_back(b / passes * 1000);
-        ratios.push_back(a / (b / passes));
+        const double ff = std::max(1e-6, (many - once) / passes);
+        const double ffConv = std::max(1e-6, (manyConv - onceConv) / passes);
+        opens.push_back(pass.open / passes * 1000);
+        plays.push_back(pass.play / passes * 1000);
+        whole.push_back((pass.open + pass.play) / passes * 1000);
+        ffMarginal.push_back(ff * 1000);
+        ffConverted.push_back(ffConv * 1000);
+        ffOnce.push_back(once * 1000);
+        convRatios.push_back((pass.open + pass.play) / passes / ffConv);
+        ratios.push_back((pass.open + pass.play) / passes / ff);
+        playRatios.push_back(pass.play / passes / ff);
     }
+    auto row = [](const char* what, const std::vector<double>& v) {
+        std::printf("  %-34s median %7.2f  worst %7.2f\n", what, median(v),
+                    *std::max_element(v.begin(), v.end()));
+    };
     std::printf("video decode path (%s, %d rounds of %d passes), CPU ms per pass\n", clip.c_str(), rounds,
                 passes);
-    std::printf("  guide:  median %7.2f  worst %7.2f\n", median(ours),
-                *std::max_element(ours.begin(), ours.end()));
-    std::printf("  ffmpeg: median %7.2f  worst %7.2f  (-f null, whole process)\n", median(theirs),
-                *std::max_element(theirs.begin(), theirs.end()));
-    std::printf("  ratio guide/ffmpeg: median %.2fx\n", median(ratios));
+    row("guide: open + play", whole);
+    row("guide: open", opens);
+    row("guide: play (decode, convert, draw)", plays);
+    row("ffmpeg -f null: one more pass", ffMarginal);
+    row("ffmpeg -f null, converted: one more", ffConverted);
+    row("ffmpeg -f null: whole process", ffOnce);
+    std::printf("  ratio guide open+play / ffmpeg pass: median %.2fx\n", median(ratios));
+    std::printf("  ratio guide play / ffmpeg pass:      median %.2fx\n", median(playRatios));
+    std::printf("  ratio guide open+play / ffmpeg converted pass: median %.2fx\n", median(convRatios));
     return 0;
 }

@@ -134,6 +134,21 @@ bool cutShort(const std::filesystem::path& file) {
     return !ec && size < declared;
 }
 
+// 15-bit pixels (the intro's codec gives these) widened to 0xFFRRGGBB, the low bits filled from
+// the high ones so that white stays white. In blocks of 16 so the compiler keeps it in vectors.
+void rgb555Row(const std::uint16_t* s, std::uint32_t* d, int n) {
+    auto one = [](std::uint32_t v) {
+        const std::uint32_t r = v >> 10 & 31, g = v >> 5 & 31, b = v & 31;
+        return 0xFF000000u | (r << 3 | r >> 2) << 16 | (g << 3 | g >> 2) << 8 | (b << 3 | b >> 2);
+    };
+    int x = 0;
+    for (; x + 16 <= n; x += 16)
+        for (int i = 0; i < 16; ++i)
+            d[x + i] = one(s[x + i]);
+    for (; x < n; ++x)
+        d[x] = one(s[x]);
+}
+
 // The first sound stream, decoded whole into 44100 Hz stereo signed 16-bit as it comes.
 class TrackDecoder {
 public:
@@ -364,15 +379,24 @@ std::shared_ptr<Bitmap> FfmpegClip::freeBuffer() {
 
 Picture FfmpegClip::convert(const AVFrame& f) {
     if (f.width != width_ || f.height != height_) return nullptr;
-    sws_.reset(sws_getCachedContext(sws_.release(), f.width, f.height, static_cast<AVPixelFormat>(f.format),
-                                    width_, height_, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr));
+    const auto format = static_cast<AVPixelFormat>(f.format);
+    if (format == AV_PIX_FMT_RGB555LE) {
+        std::shared_ptr<Bitmap> bitmap = freeBuffer();
+        for (int y = 0; y < height_; ++y)
+            rgb555Row(reinterpret_cast<const std::uint16_t*>(f.data[0] +
+                                                             static_cast<std::ptrdiff_t>(y) * f.linesize[0]),
+                      bitmap->row(y), width_);
+        return bitmap;
+    }
+    sws_.reset(sws_getCachedContext(sws_.release(), f.width, f.height, format, width_, height_,
+                                    AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr));
     if (!sws_) return nullptr;
     std::shared_ptr<Bitmap> bitmap = freeBuffer();
     std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(bitmap->data()), nullptr, nullptr, nullptr};
     int stride[4] = {width_ * 4, 0, 0, 0};
     sws_scale(sws_.get(), f.data, f.linesize, 0, f.height, dst, stride);
     // Frames without alpha come out opaque; only a source that has its own is made so.
-    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(f.format));
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
     if (!desc || (desc->flags & AV_PIX_FMT_FLAG_ALPHA)) {
         std::uint32_t* px = bitmap->data();
         for (std::size_t i = 0, n = static_cast<std::size_t>(width_) * height_; i < n; ++i)

@@ -277,7 +277,7 @@ TEST_F(VideoTest, OnlyAviFilesOpenAsClipsAndNothingBeyondThem) {
     }
 }
 
-TEST_F(VideoTest, FramesReuseAFewBuffers) {
+TEST_F(VideoTest, FramesAreFfmpegsConversionInAFewReusedBuffers) {
     std::string error;
     auto clip = video.open(clips_->root() / "res/video/finalw.avi", &error);
     ASSERT_TRUE(clip) << error;
@@ -290,6 +290,16 @@ TEST_F(VideoTest, FramesReuseAFewBuffers) {
         onScreen = p;
     }
     EXPECT_LE(seen.size(), 3u);
+    // The frames are ffmpeg's own conversion of the clip to 32-bit, pixel for pixel.
+    const auto raw = clips_->root() / "first.bgra";
+    const std::string cmd = "ffmpeg -y -loglevel error -i \"" +
+                            (clips_->root() / "res/video/finalw.avi").string() +
+                            "\" -frames:v 1 -f rawvideo -pix_fmt bgra \"" + raw.string() + "\" </dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string want = mci_test::readFile(raw);
+    ASSERT_EQ(want.size(), 160u * 120 * 4);
+    Picture first = clip->frameAt(0);
+    EXPECT_EQ(std::memcmp(first->data(), want.data(), want.size()), 0);
     // A frame someone still holds is never written again.
     Picture kept = clip->frameAt(0);
     const std::vector<std::uint32_t> pixels(kept->data(), kept->data() + 160 * 120);
