@@ -58,6 +58,9 @@ constexpr int kMaxSoundChannels = 8;
 constexpr std::size_t kMaxTrackFrames = std::size_t{kTrackRate} * 60 * 5;
 // Frames larger than this are refused (three buffers of the largest take 192 MB).
 constexpr int kMaxFrameSide = 4096;
+// A frame stands at most this long; a slower frame rate is taken for a damaged header.
+constexpr Millis kMaxFrameMs = 10000;
+constexpr Millis kSlowRateFrameMs = 100;
 // A header whose length is off from the data by more than this is said to disagree.
 constexpr Millis kLengthSlackMs = 500;
 
@@ -243,6 +246,8 @@ std::unique_ptr<FfmpegClip> FfmpegClip::open(const std::filesystem::path& file, 
     if (!clip->start(error)) return nullptr;
 
     const AVStream& s = *clip->format_->streams[clip->stream_];
+    char slowRate[32];
+    std::snprintf(slowRate, sizeof slowRate, "%g", 1.0 / av_q2d(s.time_base));
     Millis header = 0;
     if (clip->format_->duration > 0)
         header = clip->format_->duration / (AV_TIME_BASE / 1000);
@@ -289,6 +294,9 @@ std::unique_ptr<FfmpegClip> FfmpegClip::open(const std::filesystem::path& file, 
     std::string line;
     if (cutShort(file))
         line = name + " is cut short; playing the " + seconds(clip->duration_) + " it holds";
+    else if (clip->slowRate_)
+        line = name + ": its frame rate of " + slowRate +
+               " a second cannot be right; playing 10 frames a second";
     else if (header > 0 && std::abs(header - clip->duration_) > std::max(kLengthSlackMs, 2 * clip->frameMs_))
         line = name + " says it lasts " + seconds(header) + " but holds " + seconds(clip->duration_) +
                "; playing what it holds";
@@ -322,6 +330,13 @@ bool FfmpegClip::start(std::string* error) {
     startPts_ = s.start_time != AV_NOPTS_VALUE ? s.start_time : 0;
     AVRational rate = s.avg_frame_rate.num > 0 ? s.avg_frame_rate : s.r_frame_rate;
     frameMs_ = rate.num > 0 ? std::max<Millis>(1, std::llround(1000.0 / av_q2d(rate))) : 100;
+    // An AVI counts its frames in ticks of the header's rate; a rate that puts seconds
+    // between frames is a header gone wrong, and the frames are timed at 10 a second.
+    slowRate_ = msPerTick_ > kMaxFrameMs || frameMs_ > kMaxFrameMs;
+    if (slowRate_) {
+        msPerTick_ = static_cast<double>(kSlowRateFrameMs);
+        frameMs_ = kSlowRateFrameMs;
+    }
     frame_.reset(av_frame_alloc());
     packet_.reset(av_packet_alloc());
     if (!frame_ || !packet_) return fail(error, "out of memory");

@@ -63,6 +63,7 @@ private:
     double msPerTick_ = 0;
     long long startPts_ = 0;
     Millis frameMs_ = 100;
+    bool slowRate_ = false;
     bool draining_ = false;
 
     int width_ = 0;

@@ -57,6 +57,13 @@ std::string withSoundRate(std::string avi, std::uint32_t rate) {
     return avi;
 }
 
+// The video stream's rate (scale and rate of its stream header) at one frame in 10^6 s.
+std::string withSlowFrames(std::string avi) {
+    putLe32(avi, chunkData(avi, "strh", 0) + 20, 1000000);
+    putLe32(avi, chunkData(avi, "strh", 0) + 24, 1);
+    return avi;
+}
+
 std::string withSoundChannels(std::string avi, std::uint16_t channels) {
     putLe16(avi, chunkData(avi, "strf", 1) + 2, channels);
     return avi;
@@ -220,6 +227,8 @@ const DamagedClip kDamagedClips[] = {
      "(999 Hz, 1 channels) cannot be played"},
     {"sound with 9 channels", [](const std::string& g) { return withSoundChannels(g, 9); }, 1000, false,
      "(22050 Hz, 9 channels) cannot be played"},
+    {"one frame in 10^6 s", [](const std::string& g) { return withSlowFrames(g); }, 1000, true,
+     "frame rate of 1e-06 a second cannot be right"},
     {"cut in half", [](const std::string& g) { return g.substr(0, g.size() / 2); }, 400, true,
      "is cut short; playing the 0.4 s it holds"},
     {"cut in half, header says 30 minutes",
