@@ -276,14 +276,16 @@ TEST_F(VideoTest, OnlyAviFilesOpenAsClipsAndNothingBeyondThem) {
     // Playlists that name the good clip beside them, saved under a clip's name.
     const std::string concat = "ffconcat version 1.0\nfile 'finalw.avi'\n";
     const std::string m3u = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nfinalw.avi\n#EXT-X-ENDLIST\n";
-    for (const std::string& text : {concat, m3u}) {
-        mci_test::writeFile(dir / "list.AVI", text);
+    for (const std::string& playlist : {concat, m3u}) {
+        mci_test::writeFile(dir / "finalw.AVI", playlist);
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(send(open("\\res\\video\\list.AVI", "p")), mcierr::CannotReadFile);
+        EXPECT_EQ(send(open("\\res\\video\\finalw.AVI", "p")), mcierr::CannotReadFile);
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(lines(err), 1u) << err;
-        EXPECT_NE(err.find("list.AVI"), std::string::npos) << err;
+        EXPECT_NE(err.find("finalw.AVI"), std::string::npos) << err;
     }
+    // The other tests open the clip by a name in any case.
+    std::filesystem::remove(dir / "finalw.AVI");
 }
 
 TEST_F(VideoTest, FramesAreFfmpegsConversionInAFewReusedBuffers) {
