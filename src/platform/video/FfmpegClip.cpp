@@ -75,6 +75,12 @@ bool fail(std::string* error, std::string why) {
     return false;
 }
 
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 std::string seconds(Millis ms) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f s", static_cast<double>(ms) / 1000.0);
@@ -246,8 +252,6 @@ std::unique_ptr<FfmpegClip> FfmpegClip::open(const std::filesystem::path& file, 
     if (!clip->start(error)) return nullptr;
 
     const AVStream& s = *clip->format_->streams[clip->stream_];
-    char slowRate[32];
-    std::snprintf(slowRate, sizeof slowRate, "%g", 1.0 / av_q2d(s.time_base));
     Millis header = 0;
     if (clip->format_->duration > 0)
         header = clip->format_->duration / (AV_TIME_BASE / 1000);
@@ -295,7 +299,7 @@ std::unique_ptr<FfmpegClip> FfmpegClip::open(const std::filesystem::path& file, 
     if (cutShort(file))
         line = name + " is cut short; playing the " + seconds(clip->duration_) + " it holds";
     else if (clip->slowRate_)
-        line = name + ": its frame rate of " + slowRate +
+        line = name + ": its frame rate of " + number(1.0 / av_q2d(s.time_base)) +
                " a second cannot be right; playing 10 frames a second";
     else if (header > 0 && std::abs(header - clip->duration_) > std::max(kLengthSlackMs, 2 * clip->frameMs_))
         line = name + " says it lasts " + seconds(header) + " but holds " + seconds(clip->duration_) +
