@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     const fs::path here = fs::canonical("/proc/self/exe").parent_path();
     const std::string clip = argc > 1 ? argv[1] : (here / "res/video/finalw.avi").string();
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
-    const int passes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+    const int passes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
 
     // ffmpeg's cost of one more pass over the clip: a run of passes + 1 less a run of one, so
     // its own start-up (some 60 ms of loading libraries) is not counted.

@@ -144,8 +144,9 @@ bool cutShort(const std::filesystem::path& file) {
 }
 
 // 15-bit pixels (the intro's codec gives these) widened to 0xFFRRGGBB, the low bits filled from
-// the high ones so that white stays white. In blocks of 16 so the compiler keeps it in vectors.
-void rgb555Row(const std::uint16_t* s, std::uint32_t* d, int n) {
+// the high ones so that white stays white. In blocks of 16 so the compiler keeps it in vectors,
+// the wider ones where the processor has them.
+[[gnu::target_clones("avx2", "default")]] void rgb555Row(const std::uint16_t* s, std::uint32_t* d, int n) {
     auto one = [](std::uint32_t v) {
         const std::uint32_t r = v >> 10 & 31, g = v >> 5 & 31, b = v & 31;
         return 0xFF000000u | (r << 3 | r >> 2) << 16 | (g << 3 | g >> 2) << 8 | (b << 3 | b >> 2);
