@@ -58,8 +58,9 @@ struct Pass {
     double play = 0; // of the play that follows
 };
 
-// One play of the clip, as the intro plays it: 1:1 at the centre of a 640 x 480 window.
-bool playOnce(const std::string& clip, Pass& pass) {
+// The guide's display, window and media interface, made once for a round of plays, as the
+// guide has them before its intro.
+struct Stage {
     VirtualClock clock;
     EventLoop loop{clock};
     testing::SilentAudio audio{clock};
@@ -68,27 +69,35 @@ bool playOnce(const std::string& clip, Pass& pass) {
     NoText text;
     Display display{backend, text, loop};
     Window window{display, "bench"};
-    window.setBackColour(0x000000);
-    window.setBounds(80 * 15, 60 * 15, 640 * 15, 480 * 15);
-    display.show(window);
     MediaControl mci{MciServices{loop, audio, &video, &display}};
     char buf[128] = {};
-    auto send = [&](const std::string& command) { return mci.sendString(command, buf, 127); };
-    const double t0 = selfCpu();
-    if (send("open \"" + clip + "\" alias v")) return false;
-    const double t1 = selfCpu();
-    send("window v handle " + std::to_string(window.handle()));
-    send("where v destination");
-    int x = 0, y = 0, w = 0, h = 0;
-    std::sscanf(buf, "%d %d %d %d", &x, &y, &w, &h);
-    const Rect inner = window.clientRect();
-    send("put v destination at " + std::to_string((inner.w - w) / 2) + " " +
-         std::to_string((inner.h - h) / 2) + " " + std::to_string(w) + " " + std::to_string(h));
-    const bool played = send("play v from 0 wait") == 0;
-    pass.open += t1 - t0;
-    pass.play += selfCpu() - t1;
-    return played;
-}
+
+    Stage() {
+        window.setBackColour(0x000000);
+        window.setBounds(80 * 15, 60 * 15, 640 * 15, 480 * 15);
+        display.show(window);
+    }
+    std::uint32_t send(const std::string& command) { return mci.sendString(command, buf, 127); }
+
+    // One play of the clip, as the intro plays it: 1:1 at the centre of the window.
+    bool playOnce(const std::string& clip, Pass& pass) {
+        const double t0 = selfCpu();
+        if (send("open \"" + clip + "\" alias v")) return false;
+        const double t1 = selfCpu();
+        send("window v handle " + std::to_string(window.handle()));
+        send("where v destination");
+        int x = 0, y = 0, w = 0, h = 0;
+        std::sscanf(buf, "%d %d %d %d", &x, &y, &w, &h);
+        const Rect inner = window.clientRect();
+        send("put v destination at " + std::to_string((inner.w - w) / 2) + " " +
+             std::to_string((inner.h - h) / 2) + " " + std::to_string(w) + " " + std::to_string(h));
+        const bool played = send("play v from 0 wait") == 0;
+        send("close v");
+        pass.open += t1 - t0;
+        pass.play += selfCpu() - t1;
+        return played;
+    }
+};
 
 // CPU seconds of one ffmpeg run that decodes the clip `passes` times; converted, when asked, to
 // what the guide makes of it (0xAARRGGBB frames, a 44100 Hz stereo track).
@@ -129,8 +138,9 @@ int main(int argc, char** argv) {
     std::vector<double> whole, opens, plays, ffMarginal, ffConverted, ffOnce, ratios, playRatios, convRatios;
     for (int r = 0; r < rounds; ++r) {
         Pass pass;
+        Stage stage;
         for (int p = 0; p < passes; ++p) {
-            if (!playOnce(clip, pass)) {
+            if (!stage.playOnce(clip, pass)) {
                 std::fprintf(stderr, "cannot play %s\n", clip.c_str());
                 return 1;
             }
