@@ -163,7 +163,7 @@ bool cutShort(const std::filesystem::path& file) {
 class TrackDecoder {
 public:
     // Empty with a reason in refused when the stream is not one to play.
-    bool open(const AVStream& s, std::string& refused) {
+    bool open(const AVStream& s, Millis headerMs, std::uintmax_t fileBytes, std::string& refused) {
         const AVCodecParameters& par = *s.codecpar;
         if (!soundShapeOk(par.sample_rate, par.ch_layout.nb_channels)) {
             refused = std::to_string(par.sample_rate) + " Hz, " + std::to_string(par.ch_layout.nb_channels) +
@@ -172,7 +172,9 @@ public:
         }
         codec_ = openCodec(s, nullptr);
         frame_.reset(av_frame_alloc());
-        return codec_ && frame_;
+        if (!codec_ || !frame_) return false;
+        track_.samples.reserve(guessSamples(s, headerMs, fileBytes));
+        return true;
     }
     bool active() const { return codec_ != nullptr; }
     bool full() const { return track_.samples.size() / 2 >= kMaxTrackFrames; }
@@ -197,6 +199,18 @@ public:
     }
 
 private:
+    // The track's size as the header gives it, so that it is not copied as it grows; never
+    // more than the file could hold as plain samples, nor than the cap.
+    static std::size_t guessSamples(const AVStream& s, Millis headerMs, std::uintmax_t fileBytes) {
+        double frames = static_cast<double>(headerMs) * kTrackRate / 1000;
+        const AVCodecParameters& par = *s.codecpar;
+        if (const int bits = av_get_bits_per_sample(par.codec_id); bits > 0)
+            frames = std::min(frames, static_cast<double>(fileBytes) * 8 / bits / par.ch_layout.nb_channels *
+                                          kTrackRate / par.sample_rate);
+        frames = std::min(std::max(0.0, frames) + 4096, static_cast<double>(kMaxTrackFrames));
+        return static_cast<std::size_t>(frames) * 2;
+    }
+
     void convert(const AVFrame& f) {
         if (!swr_) {
             // The decoder's own output decides the resampler, checked like the header was.
@@ -269,7 +283,9 @@ std::unique_ptr<FfmpegClip> FfmpegClip::open(const std::filesystem::path& file, 
     TrackDecoder sound;
     std::string refused;
     const int audio = av_find_best_stream(scan.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (audio >= 0) sound.open(*scan->streams[audio], refused);
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(file, sizeError);
+    if (audio >= 0) sound.open(*scan->streams[audio], header, sizeError ? 0 : fileBytes, refused);
     Millis videoEnd = 0;
     long long frames = 0;
     while (av_read_frame(scan.get(), packet.get()) >= 0) {
