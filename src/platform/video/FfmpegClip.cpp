@@ -101,6 +101,16 @@ FormatPtr openFormat(const std::filesystem::path& file, bool probeStreams, std::
         return nullptr;
     }
     FormatPtr f(raw);
+    // Sizes are checked before probing, which decodes a frame or two at the header's size.
+    for (unsigned i = 0; i < f->nb_streams; ++i) {
+        const AVCodecParameters& par = *f->streams[i]->codecpar;
+        if (par.codec_type == AVMEDIA_TYPE_VIDEO &&
+            (par.width > kMaxFrameSide || par.height > kMaxFrameSide)) {
+            fail(error, "its frames of " + std::to_string(par.width) + " x " + std::to_string(par.height) +
+                            " are larger than a clip may be");
+            return nullptr;
+        }
+    }
     if (probeStreams && (r = avformat_find_stream_info(f.get(), nullptr)) < 0) {
         fail(error, "cannot read the video's streams (" + avError(r) + ")");
         return nullptr;
@@ -337,9 +347,6 @@ bool FfmpegClip::start(std::string* error) {
     stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (stream_ < 0) return fail(error, "the file holds no video stream");
     const AVStream& s = *format_->streams[stream_];
-    if (s.codecpar->width > kMaxFrameSide || s.codecpar->height > kMaxFrameSide)
-        return fail(error, "its frames of " + std::to_string(s.codecpar->width) + " x " +
-                               std::to_string(s.codecpar->height) + " are larger than a clip may be");
     codec_ = openCodec(s, error);
     if (!codec_) return false;
     width_ = codec_->width;

@@ -196,15 +196,21 @@ TEST_F(VideoTest, BrokenOrForeignClipsFailCleanly) {
     mci_test::writeFile(dir / "wave.avi", mci_test::waveBytes(300));
     mci_test::writeFile(dir / "text.avi", "not a video at all\n");
     mci_test::writeFile(dir / "empty.avi", "");
+    // Frames of 5000 x 5000 pixels, by the video format's width and height.
+    std::string huge = good;
+    putLe32(huge, chunkData(huge, "strf", 0) + 4, 5000);
+    putLe32(huge, chunkData(huge, "strf", 0) + 8, 5000);
+    mci_test::writeFile(dir / "huge.avi", huge);
     ::testing::internal::CaptureStderr();
-    for (const char* name : {"cut.avi", "wave.avi", "text.avi", "empty.avi"}) {
+    for (const char* name : {"cut.avi", "wave.avi", "text.avi", "empty.avi", "huge.avi"}) {
         EXPECT_EQ(send(open(std::string("\\res\\video\\") + name, "bad")), mcierr::CannotReadFile) << name;
         EXPECT_EQ(send("Play bad From 0 wait"), mcierr::NoSuchDevice);
         EXPECT_EQ(send("Where bad destination"), mcierr::NoSuchDevice);
         EXPECT_STREQ(reply, "");
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 4) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 5) << err;
+    EXPECT_NE(err.find("5000 x 5000 are larger than a clip may be"), std::string::npos) << err;
     EXPECT_EQ(clock.now(), 0);
 }
 
