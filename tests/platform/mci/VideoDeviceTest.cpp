@@ -161,6 +161,32 @@ TEST_F(VideoTest, TheClipIsAttachedPlacedAndPlayedIntoTheWindow) {
     EXPECT_EQ(send("Close VidClip"), mcierr::NoSuchDevice);
 }
 
+TEST_F(VideoTest, AWindowAboveTheClipStaysOnTopOfItsFrames) {
+    ASSERT_EQ(send(open("\\res\\video\\finalw.avi", "v")), mcierr::Ok);
+    ASSERT_EQ(send("window v handle " + std::to_string(window.handle())), mcierr::Ok);
+    Window above{display, "above"};
+    above.setBackColour(0x00FF00);
+    // Over the clip's right half, from 80 pixels into it.
+    above.setBounds((100 + 80) * 15, 40 * 15, 200 * 15, 200 * 15);
+    display.show(above);
+    ASSERT_EQ(send("play v from 0 to 550 wait"), mcierr::Ok);
+    std::string error;
+    auto clip = video.open(clips_->root() / "res/video/finalw.avi", &error);
+    ASSERT_TRUE(clip) << error;
+    Picture frame = clip->frameAt(550);
+    ASSERT_TRUE(frame);
+    const Point o = window.clientOrigin();
+    for (int y = 0; y < 120; y += 7) {
+        for (int x = 0; x < 160; x += 5) {
+            const std::uint32_t shown = display.frame().pixel(o.x + x, o.y + y);
+            if (o.x + x >= 180)
+                EXPECT_EQ(shown, 0xFF00FF00u) << x << "," << y;
+            else
+                EXPECT_EQ(shown, frame->pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(VideoTest, PlayingAPartFromTheStartShowsAnEarlyFrameAgain) {
     ASSERT_EQ(send(open("\\res\\video\\finalw.avi", "v")), mcierr::Ok);
     ASSERT_EQ(send("window v handle " + std::to_string(window.handle())), mcierr::Ok);
