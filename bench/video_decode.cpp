@@ -8,7 +8,7 @@
 // ffmpeg convert as the guide does (frames to 32-bit, the track to 44100 Hz stereo). Figures are CPU
 // milliseconds per pass, median and worst over the rounds, and the median of the per-round ratios.
 //
-// usage: orvanta_video_bench [clip] [rounds] [passes per round]
+// usage: orvanta_video_bench [clip] [rounds] [passes per round] [play]
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
@@ -132,6 +132,15 @@ int main(int argc, char** argv) {
     const std::string clip = argc > 1 ? argv[1] : (here / "res/video/finalw.avi").string();
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     const int passes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
+    // "play" as a fourth word: only the guide's plays, for timing the whole process from
+    // outside (farm-bench ... --vs 'ffmpeg -stream_loop N-1 -i clip -f null -').
+    if (argc > 4 && std::string(argv[4]) == "play") {
+        Pass pass;
+        Stage stage;
+        for (int p = 0; p < passes; ++p)
+            if (!stage.playOnce(clip, pass)) return 1;
+        return 0;
+    }
 
     // ffmpeg's cost of one more pass over the clip: a run of passes + 1 less a run of one, so
     // its own start-up (some 60 ms of loading libraries) is not counted.
