@@ -38,7 +38,7 @@ int main() {
     platform::EventLoop loop(clock);
     platform::Display display(*backend, *font, loop);
     auto audio = platform::MixerAudio::create(&report);
-    platform::FfmpegVideo video;
+    platform::FfmpegVideo video(&report);
     platform::MediaControl mci(platform::MciServices{loop, *audio, &video, &display, &report});
     platform::SdlPictureLoader pictures;
     platform::Platform sys{clock, loop, display, mci, pictures, process};

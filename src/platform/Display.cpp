@@ -180,24 +180,40 @@ void Display::invalidate(const Rect& r, const Window& from) {
 }
 
 void Display::compose(const Rect& r) {
-    frame_.fill(r, 0xFF000000);
-    PaintContext ctx{frame_, r, text_};
-    // Windows are opaque: painting starts at the topmost one that covers the whole region.
-    auto first = windows_.begin();
+    composedPixels_ += static_cast<unsigned long long>(r.w) * r.h;
+    // Windows are opaque: painting starts at the topmost one that covers the whole region,
+    // and only where none does is the desktop's black put down first.
+    auto first = windows_.end();
     for (auto it = windows_.begin(); it != windows_.end(); ++it)
         if ((*it)->visible_ && (*it)->pixelRect().intersected(r) == r) first = it;
+    // A video frame that covers the region on the topmost window there is all that shows.
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        Window* w = *it;
+        if (!w->visible_ || w->pixelRect().intersected(r).empty()) continue;
+        auto ov = overlays_.find(w->handle_);
+        if (ov == overlays_.end() || !ov->second.frame) break;
+        Point o = w->clientOrigin();
+        Rect dest = ov->second.dest.translated(o.x, o.y);
+        if (dest.intersected(w->pixelRect()).intersected(r) != r) break;
+        frame_.blitScaled(*ov->second.frame, dest, r);
+        return;
+    }
+    if (first == windows_.end()) {
+        frame_.fill(r, 0xFF000000);
+        first = windows_.begin();
+    }
+    PaintContext ctx{frame_, r, text_};
     for (auto it = first; it != windows_.end(); ++it) {
         Window* w = *it;
         if (!w->visible_) continue;
         Rect wr = w->pixelRect();
         if (wr.intersected(r).empty()) continue;
         w->paint(ctx);
-        if (auto it = overlays_.find(w->handle_); it != overlays_.end() && it->second.frame) {
+        if (auto ov = overlays_.find(w->handle_); ov != overlays_.end() && ov->second.frame) {
             Point o = w->clientOrigin();
-            frame_.blitScaled(*it->second.frame, it->second.dest.translated(o.x, o.y), r.intersected(wr));
+            frame_.blitScaled(*ov->second.frame, ov->second.dest.translated(o.x, o.y), r.intersected(wr));
         }
     }
-    composedPixels_ += static_cast<unsigned long long>(r.w) * r.h;
 }
 
 void Display::presentIfDirty() {

@@ -1,7 +1,11 @@
 #pragma once
-// One open video file on FFmpeg: the first video stream decoded forward frame by frame into
-// 0xAARRGGBB pictures, and the first sound stream decoded whole at open, resampled to
-// 44100 Hz stereo signed 16-bit. Rewinding opens the stream again from its start.
+// One open AVI file on FFmpeg (read as AVI whatever its content, from the file system only):
+// the first video stream decoded forward frame by frame into 0xAARRGGBB pictures, and the
+// first sound stream decoded whole at open, resampled to 44100 Hz stereo signed 16-bit. The
+// clip's length is what its data holds, not what its header claims; a file cut short, a
+// header that disagrees with the data and a sound track it refuses each give one line. A few
+// frame buffers are reused, so a clip holds a bounded amount of memory. Rewinding opens the
+// stream again from its start.
 
 #include "platform/video/VideoDecoder.h"
 
@@ -13,9 +17,12 @@ struct SwsContext;
 
 namespace platform {
 
+class Report;
+
 class FfmpegClip final : public VideoClip {
 public:
-    static std::unique_ptr<FfmpegClip> open(const std::filesystem::path& file, std::string* error);
+    static std::unique_ptr<FfmpegClip> open(const std::filesystem::path& file, std::string* error,
+                                            Report* report = nullptr);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -44,6 +51,7 @@ private:
     bool start(std::string* error);
     bool decodeNext();
     Picture convert(const AVFrame& f);
+    std::shared_ptr<Bitmap> freeBuffer();
 
     std::filesystem::path file_;
     std::unique_ptr<AVFormatContext, FormatClose> format_;
@@ -55,6 +63,7 @@ private:
     double msPerTick_ = 0;
     long long startPts_ = 0;
     Millis frameMs_ = 100;
+    bool slowRate_ = false;
     bool draining_ = false;
 
     int width_ = 0;
@@ -67,6 +76,8 @@ private:
     Picture next_;
     Millis nextAt_ = 0;
     bool haveNext_ = false;
+    // Frames are decoded into these; one is written again once nothing else holds it.
+    std::vector<std::shared_ptr<Bitmap>> buffers_;
 };
 
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 std::unique_ptr<VideoClip> FfmpegVideo::open(const std::filesystem::path& file, std::string* error) {
     // Our own one line says what went wrong; the libraries' notes would only add noise.
     av_log_set_level(AV_LOG_FATAL);
-    return FfmpegClip::open(file, error);
+    return FfmpegClip::open(file, error, report_);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/Display.h"
 #include "platform/EventLoop.h"
+#include "platform/Report.h"
 #include "platform/Window.h"
 #include "platform/mci/MediaControl.h"
 #include "platform/testing/HeadlessBackend.h"
@@ -11,12 +12,66 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <sstream>
 
 using namespace platform;
 using mci_test::MediaFolder;
 using mci_test::NoText;
 
 namespace {
+
+// The offset of the data of the n-th chunk with this id (0-based), or npos.
+std::size_t chunkData(const std::string& avi, const char* id, int n = 0) {
+    std::size_t at = 0;
+    for (int i = 0; i <= n; ++i) {
+        at = avi.find(id, i ? at + 4 : 0);
+        if (at == std::string::npos) return at;
+    }
+    return at + 8;
+}
+
+void putLe32(std::string& s, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void putLe16(std::string& s, std::size_t at, std::uint16_t v) {
+    s[at] = static_cast<char>(v & 0xFF);
+    s[at + 1] = static_cast<char>(v >> 8);
+}
+
+// The test clip (10 frames, a 22050 Hz track) with the length fields of its main header and
+// both stream headers saying 30 minutes.
+std::string withLyingLength(std::string avi) {
+    putLe32(avi, chunkData(avi, "avih") + 16, 18000);
+    putLe32(avi, chunkData(avi, "strh", 0) + 32, 18000);
+    putLe32(avi, chunkData(avi, "strh", 1) + 32, 22050u * 1800);
+    return avi;
+}
+
+// The sound stream's format (the second strf) with another rate or channel count.
+std::string withSoundRate(std::string avi, std::uint32_t rate) {
+    putLe32(avi, chunkData(avi, "strf", 1) + 4, rate);
+    return avi;
+}
+
+// The video stream's rate (scale and rate of its stream header) at one frame in 10^6 s.
+std::string withSlowFrames(std::string avi) {
+    putLe32(avi, chunkData(avi, "strh", 0) + 20, 1000000);
+    putLe32(avi, chunkData(avi, "strh", 0) + 24, 1);
+    return avi;
+}
+
+std::string withSoundChannels(std::string avi, std::uint16_t channels) {
+    putLe16(avi, chunkData(avi, "strf", 1) + 2, channels);
+    return avi;
+}
+
+std::size_t lines(const std::string& s) {
+    return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
 
 // One window on a headless display; the clips are made once with ffmpeg.
 class VideoTest : public ::testing::Test {
@@ -52,10 +107,12 @@ protected:
     static inline std::unique_ptr<MediaFolder> clips_;
     static inline bool haveClips_ = false;
 
+    std::ostringstream said;
+    Report report{said};
     VirtualClock clock;
     EventLoop loop{clock};
     platform::testing::SilentAudio audio{clock};
-    FfmpegVideo video;
+    FfmpegVideo video{&report};
     platform::testing::HeadlessBackend backend{{640, 480}};
     NoText text;
     Display display{backend, text, loop};
@@ -104,6 +161,32 @@ TEST_F(VideoTest, TheClipIsAttachedPlacedAndPlayedIntoTheWindow) {
     EXPECT_EQ(send("Close VidClip"), mcierr::NoSuchDevice);
 }
 
+TEST_F(VideoTest, AWindowAboveTheClipStaysOnTopOfItsFrames) {
+    ASSERT_EQ(send(open("\\res\\video\\finalw.avi", "v")), mcierr::Ok);
+    ASSERT_EQ(send("window v handle " + std::to_string(window.handle())), mcierr::Ok);
+    Window above{display, "above"};
+    above.setBackColour(0x00FF00);
+    // Over the clip's right half, from 80 pixels into it.
+    above.setBounds((100 + 80) * 15, 40 * 15, 200 * 15, 200 * 15);
+    display.show(above);
+    ASSERT_EQ(send("play v from 0 to 550 wait"), mcierr::Ok);
+    std::string error;
+    auto clip = video.open(clips_->root() / "res/video/finalw.avi", &error);
+    ASSERT_TRUE(clip) << error;
+    Picture frame = clip->frameAt(550);
+    ASSERT_TRUE(frame);
+    const Point o = window.clientOrigin();
+    for (int y = 0; y < 120; y += 7) {
+        for (int x = 0; x < 160; x += 5) {
+            const std::uint32_t shown = display.frame().pixel(o.x + x, o.y + y);
+            if (o.x + x >= 180)
+                EXPECT_EQ(shown, 0xFF00FF00u) << x << "," << y;
+            else
+                EXPECT_EQ(shown, frame->pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(VideoTest, PlayingAPartFromTheStartShowsAnEarlyFrameAgain) {
     ASSERT_EQ(send(open("\\res\\video\\finalw.avi", "v")), mcierr::Ok);
     ASSERT_EQ(send("window v handle " + std::to_string(window.handle())), mcierr::Ok);
@@ -139,16 +222,133 @@ TEST_F(VideoTest, BrokenOrForeignClipsFailCleanly) {
     mci_test::writeFile(dir / "wave.avi", mci_test::waveBytes(300));
     mci_test::writeFile(dir / "text.avi", "not a video at all\n");
     mci_test::writeFile(dir / "empty.avi", "");
+    // Frames of 5000 x 5000 pixels, by the video format's width and height.
+    std::string huge = good;
+    putLe32(huge, chunkData(huge, "strf", 0) + 4, 5000);
+    putLe32(huge, chunkData(huge, "strf", 0) + 8, 5000);
+    mci_test::writeFile(dir / "huge.avi", huge);
     ::testing::internal::CaptureStderr();
-    for (const char* name : {"cut.avi", "wave.avi", "text.avi", "empty.avi"}) {
+    for (const char* name : {"cut.avi", "wave.avi", "text.avi", "empty.avi", "huge.avi"}) {
         EXPECT_EQ(send(open(std::string("\\res\\video\\") + name, "bad")), mcierr::CannotReadFile) << name;
         EXPECT_EQ(send("Play bad From 0 wait"), mcierr::NoSuchDevice);
         EXPECT_EQ(send("Where bad destination"), mcierr::NoSuchDevice);
         EXPECT_STREQ(reply, "");
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 4) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 5) << err;
+    EXPECT_NE(err.find("5000 x 5000 are larger than a clip may be"), std::string::npos) << err;
     EXPECT_EQ(clock.now(), 0);
+}
+
+// Clips that open but whose data is not what the header says: each plays what it holds, as
+// long as it holds it, and is named in exactly one line.
+struct DamagedClip {
+    const char* name;
+    std::string (*make)(const std::string& good);
+    Millis length; // what the play lasts on the virtual clock
+    bool sound;    // whether the track reaches the audio output
+    const char* line;
+};
+
+const DamagedClip kDamagedClips[] = {
+    {"header says 30 minutes", [](const std::string& g) { return withLyingLength(g); }, 1000, true,
+     "says it lasts 1800.0 s but holds 1.0 s"},
+    {"sound at 788551202 Hz", [](const std::string& g) { return withSoundRate(g, 788551202); }, 1000, false,
+     "(788551202 Hz, 1 channels) cannot be played; the clip plays silent"},
+    {"sound at 999 Hz", [](const std::string& g) { return withSoundRate(g, 999); }, 1000, false,
+     "(999 Hz, 1 channels) cannot be played"},
+    {"sound with 9 channels", [](const std::string& g) { return withSoundChannels(g, 9); }, 1000, false,
+     "(22050 Hz, 9 channels) cannot be played"},
+    {"one frame in 10^6 s", [](const std::string& g) { return withSlowFrames(g); }, 1000, true,
+     "frame rate of 1e-06 a second cannot be right"},
+    {"cut in half", [](const std::string& g) { return g.substr(0, g.size() / 2); }, 400, true,
+     "is cut short; playing the 0.4 s it holds"},
+    {"cut in half, header says 30 minutes",
+     [](const std::string& g) {
+         std::string lie = withLyingLength(g);
+         return lie.substr(0, lie.size() / 2);
+     },
+     400, true, "is cut short"},
+};
+
+TEST_F(VideoTest, ADamagedClipPlaysWhatItHoldsWithOneLine) {
+    const auto dir = clips_->root() / "res/video";
+    const std::string good = mci_test::readFile(dir / "finalw.avi");
+    int n = 0;
+    for (const DamagedClip& c : kDamagedClips) {
+        SCOPED_TRACE(c.name);
+        // A file of its own each: a path is named once per run.
+        const std::string file = "damaged" + std::to_string(++n) + ".avi";
+        mci_test::writeFile(dir / file, c.make(good));
+        said.str("");
+        audio.log.clear();
+        const auto before = std::chrono::steady_clock::now();
+        ASSERT_EQ(send(open("\\res\\video\\" + file, "d")), mcierr::Ok);
+        // No resampler tables of gigabytes: the open takes what a good clip's takes.
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+        ASSERT_EQ(send("window d handle " + std::to_string(window.handle())), mcierr::Ok);
+        const Millis start = clock.now();
+        ASSERT_EQ(send("play d from 0 wait"), mcierr::Ok);
+        EXPECT_NEAR(static_cast<double>(clock.now() - start), c.length, 120);
+        EXPECT_EQ(!audio.log.empty(), c.sound);
+        // A frame of the clip was drawn.
+        EXPECT_NE(drawn(), std::vector<std::uint32_t>(160 * 120, 0xFF000000u));
+        ASSERT_EQ(send("close d"), mcierr::Ok);
+        // Opening it again says nothing more.
+        ASSERT_EQ(send(open("\\res\\video\\" + file, "d")), mcierr::Ok);
+        ASSERT_EQ(send("close d"), mcierr::Ok);
+        EXPECT_EQ(lines(said.str()), 1u) << said.str();
+        EXPECT_NE(said.str().find(c.line), std::string::npos) << said.str();
+        EXPECT_NE(said.str().find(file), std::string::npos) << said.str();
+    }
+}
+
+TEST_F(VideoTest, OnlyAviFilesOpenAsClipsAndNothingBeyondThem) {
+    const auto dir = clips_->root() / "res/video";
+    // Playlists that name the good clip beside them, saved under a clip's name.
+    const std::string concat = "ffconcat version 1.0\nfile 'finalw.avi'\n";
+    const std::string m3u = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nfinalw.avi\n#EXT-X-ENDLIST\n";
+    for (const std::string& playlist : {concat, m3u}) {
+        mci_test::writeFile(dir / "finalw.AVI", playlist);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(send(open("\\res\\video\\finalw.AVI", "p")), mcierr::CannotReadFile);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lines(err), 1u) << err;
+        EXPECT_NE(err.find("finalw.AVI"), std::string::npos) << err;
+    }
+    // The other tests open the clip by a name in any case.
+    std::filesystem::remove(dir / "finalw.AVI");
+}
+
+TEST_F(VideoTest, FramesAreFfmpegsConversionInAFewReusedBuffers) {
+    std::string error;
+    auto clip = video.open(clips_->root() / "res/video/finalw.avi", &error);
+    ASSERT_TRUE(clip) << error;
+    std::vector<const Bitmap*> seen;
+    Picture onScreen; // as the display holds the frame it shows
+    for (Millis t = 0; t < 1000; t += 100) {
+        Picture p = clip->frameAt(t);
+        ASSERT_TRUE(p);
+        if (std::find(seen.begin(), seen.end(), p.get()) == seen.end()) seen.push_back(p.get());
+        onScreen = p;
+    }
+    EXPECT_LE(seen.size(), 3u);
+    // The frames are ffmpeg's own conversion of the clip to 32-bit, pixel for pixel.
+    const auto raw = clips_->root() / "first.bgra";
+    const std::string cmd = "ffmpeg -y -loglevel error -i \"" +
+                            (clips_->root() / "res/video/finalw.avi").string() +
+                            "\" -frames:v 1 -f rawvideo -pix_fmt bgra \"" + raw.string() + "\" </dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string want = mci_test::readFile(raw);
+    ASSERT_EQ(want.size(), 160u * 120 * 4);
+    Picture first = clip->frameAt(0);
+    EXPECT_EQ(std::memcmp(first->data(), want.data(), want.size()), 0);
+    // A frame someone still holds is never written again.
+    Picture kept = clip->frameAt(0);
+    const std::vector<std::uint32_t> pixels(kept->data(), kept->data() + 160 * 120);
+    for (Millis t = 0; t < 1000; t += 100)
+        clip->frameAt(t);
+    EXPECT_EQ(std::vector<std::uint32_t>(kept->data(), kept->data() + 160 * 120), pixels);
 }
 
 TEST_F(VideoTest, TheDecoderGivesSizeLengthTrackAndFramesInOrder) {
