@@ -83,8 +83,7 @@ std::string caseName(const ::testing::TestParamInfo<DamageCase>& info) {
     return name;
 }
 
-// What a case may say. The silent sound stand-in reads a wave's length from its header and
-// the test process starts no installer, so some damage can show through neither.
+// What a case may say. The test process starts no installer, so damage to it cannot show.
 struct Expected {
     bool lineRequired = true; // exactly one line naming the file; else at most that one line
     bool boxes = false;       // the media box at every click
@@ -93,10 +92,8 @@ struct Expected {
 Expected expectedFor(const DamageCase& c) {
     Expected e;
     const std::string lower = platform::toLower(c.file);
-    const bool sound = lower.ends_with(".wav") || lower.ends_with(".avi");
-    if (sound && c.damage == Damage::CutInHalf) e.lineRequired = false; // plays what is there
-    if (lower.ends_with(".exe")) e.lineRequired = false;                // the fake start succeeds
-    e.boxes = lower == "res/wav/slicclik.wav" && e.lineRequired;
+    if (lower.ends_with(".exe")) e.lineRequired = false; // the fake start succeeds
+    e.boxes = lower == "res/wav/slicclik.wav" && c.damage != Damage::CutInHalf; // a cut click still plays
     return e;
 }
 

@@ -87,9 +87,9 @@ public:
     platform::testing::HeadlessBackend backend;
     std::unique_ptr<platform::SdlTextRenderer> font;
     platform::Display display;
-    platform::testing::SilentAudio audio{clock};
     platform::Report report{std::cerr};
-    platform::FfmpegVideo video;
+    platform::testing::SilentAudio audio{clock, &report};
+    platform::FfmpegVideo video{&report};
     platform::MediaControl mci;
     platform::SdlPictureLoader pictures;
     platform::testing::FakeProcess process;
