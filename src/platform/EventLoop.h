@@ -4,10 +4,14 @@
 // before due timers, and due timers go by due time, then by creation order. It also offers
 // the single pass of pending events (doEvents) and blocking waits (a play with "wait", a
 // message box), during which no handler, tick or repaint runs and input stays queued.
+// On the real clock each turn is one wait (until the next timer is due or input comes)
+// and one drain of what arrived. A request to end the program (a signal, the window
+// closed) is honoured at the next turn and inside every blocking wait.
 // It does not know about screens: the display routes input and paints.
 
 #include "platform/Clock.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,7 +29,7 @@ public:
     // blocking wait belongs to what was under the mouse then); returns the routed events.
     virtual void collectInput(std::deque<std::function<void()>>& queue) = 0;
     virtual void presentIfDirty() = 0;
-    // Waits up to timeoutMs for input on the real clock; returns at once when headless.
+    // Waits up to timeoutMs for input on the real clock.
     virtual void waitForInput(Millis timeoutMs) = 0;
 };
 
@@ -52,13 +56,24 @@ public:
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
 
+    // Asks for the end of the program; safe from any thread. The loop calls the ending given
+    // to setQuitEnd (the program's own end, which does not return) at its next turn or in
+    // the blocking wait it is in; without one, run() returns and a blocking wait ends early.
+    // The caller wakes the event source if the loop may be waiting on it.
+    void requestQuit() { quitRequested_.store(true); }
+    bool quitRequested() const { return quitRequested_.load(); }
+    void setQuitEnd(std::function<void()> end) { quitEnd_ = std::move(end); }
+
     // The single pass of pending events: every input pending now, then every timer due now,
     // each once, each to its end; then returns to the caller.
     void doEvents();
 
     // Blocks the thread while remaining() > 0: input is collected but not handled, no timer
-    // ticks, nothing is painted except what onStep draws itself (a video's frames).
-    void block(const std::function<Millis()>& remaining, const std::function<void()>& onStep = {});
+    // ticks, nothing is painted except what onStep draws itself (a video's frames). On the
+    // real clock it sleeps until remaining() runs out, input comes or, with an onStep, the
+    // next step is due: untilNextStep() ms from now, or a few ms when none is given.
+    void block(const std::function<Millis()>& remaining, const std::function<void()>& onStep = {},
+               const std::function<Millis()>& untilNextStep = {});
 
     // Frees d once no handler is running any more.
     void deferDelete(std::unique_ptr<Disposable> d);
@@ -76,6 +91,10 @@ private:
     Timer* nextDue(Millis now) const;
     Millis nextDueTime() const;
     bool step(Millis limit);
+    void runTurns(Millis until, bool endWhenNothingCanHappen);
+    // Waits (or moves the virtual clock) until due, then collects what came.
+    void idle(Millis due, Millis now);
+    bool quitRequestHonoured();
     void tick(Timer* t);
     void dispatchInput(const std::function<void()>& ev);
     void collect();
@@ -90,6 +109,10 @@ private:
     int depth_ = 0;
     int blocked_ = 0;
     bool quitting_ = false;
+    // No handler has run since the last collect: what is pending is all in input_.
+    bool fresh_ = false;
+    std::atomic<bool> quitRequested_{false};
+    std::function<void()> quitEnd_;
 };
 
 } // namespace platform

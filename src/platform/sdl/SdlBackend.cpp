@@ -153,6 +153,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     };
     // The window surface is all we draw to; through software GL its start is slow.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The program watches its signals itself, so that a blocking wait notices them too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without a Wayland session only X11 can give us a window; probing the others only
     // adds their complaints to the one line we print.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
@@ -178,8 +180,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
         return fail(std::string("cannot read the display size: ") + SDL_GetError());
-    b->window_.reset(
-        SDL_CreateWindow("Orvanta", 0, 0, mode.w, mode.h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN));
+    b->window_.reset(SDL_CreateWindow("Orvanta", 0, 0, mode.w, mode.h,
+                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN | SDL_WINDOW_SKIP_TASKBAR));
     if (!b->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
     b->size_ = {mode.w, mode.h};
     b->surface_ = SDL_GetWindowSurface(b->window_.get());
@@ -225,6 +227,7 @@ void SdlBackend::present(const Bitmap& frame, const std::vector<Rect>& regions) 
 void SdlBackend::translate(const SDL_Event& ev, std::vector<RawInput>& out) {
     switch (ev.type) {
     case SDL_QUIT:
+        if (onQuit_) onQuit_();
         out.push_back(input(InputKind::Quit));
         break;
     case SDL_MOUSEMOTION: {
@@ -282,8 +285,10 @@ void SdlBackend::pollInput(std::vector<RawInput>& out) {
         translate(*waited_, out);
         waited_.reset();
     }
+    // One pump for the whole drain: each SDL_PollEvent would pump the window system again.
+    SDL_PumpEvents();
     SDL_Event ev;
-    while (SDL_PollEvent(&ev))
+    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         translate(ev, out);
 }
 
@@ -292,6 +297,12 @@ void SdlBackend::waitForInput(Millis timeoutMs) {
     auto ev = std::make_unique<SDL_Event>();
     int ms = static_cast<int>(std::clamp<Millis>(timeoutMs, 0, Millis{60'000}));
     if (SDL_WaitEventTimeout(ev.get(), ms)) waited_ = std::move(ev);
+}
+
+void SdlBackend::requestQuit() {
+    SDL_Event ev{};
+    ev.type = SDL_QUIT;
+    SDL_PushEvent(&ev);
 }
 
 void SdlBackend::setCursor(int pointer) {

@@ -2,11 +2,14 @@
 // The real display: one borderless window the size of the desktop at 0, 0, into which the
 // window manager's composed frame is copied region by region. It turns SDL's events into
 // raw input (Windows-style key codes, buttons 1 left, 2 right, 4 middle), sets the system
-// arrow and hourglass cursors and shows the modal message box. It does not compose,
-// hit-test or stack anything: that is the Display's work.
+// arrow and hourglass cursors and shows the modal message box. A quit event (the window
+// closed, or one pushed by requestQuit) also goes to the quit handler at once, while the
+// input waits in the Display's queue. It does not compose, hit-test or stack anything:
+// that is the Display's work.
 
 #include "platform/DisplayBackend.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +33,11 @@ public:
     void setCursor(int pointer) override;
     void messageBox(const std::string& title, const std::string& text) override;
 
+    // Runs on the user-interface thread when a quit event is taken from SDL's queue.
+    void setQuitHandler(std::function<void()> handler) { onQuit_ = std::move(handler); }
+    // Puts a quit event in SDL's queue and so wakes a wait; safe from any thread.
+    static void requestQuit();
+
 private:
     struct Video;
     struct WindowDestroy {
@@ -51,6 +59,7 @@ private:
     int cursor_ = -1;
     // The event a wait took from the queue, handed out by the next poll.
     std::unique_ptr<SDL_Event> waited_;
+    std::function<void()> onQuit_;
 };
 
 } // namespace platform
