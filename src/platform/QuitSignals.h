@@ -19,7 +19,7 @@ namespace platform {
 
 class QuitSignals {
 public:
-    explicit QuitSignals(std::function<void()> end, Millis graceMs = 300);
+    explicit QuitSignals(std::function<void()> end, Millis graceMs = 150);
     // Stops the watcher and gives the thread its signal mask back.
     ~QuitSignals();
     QuitSignals(const QuitSignals&) = delete;
