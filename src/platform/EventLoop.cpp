@@ -71,7 +71,9 @@ void EventLoop::tick(Timer* t) {
         // The next tick is measured from the end of this one; a handler that switches its
         // own timer off and on again restarts it from that moment instead.
         t->dueAt_ = kNever;
+        if (observer_) observer_->tickStarted(t, t->interval_);
         if (t->onTick) t->onTick();
+        if (observer_) observer_->tickEnded(t);
     }
     if (std::find(timers_.begin(), timers_.end(), t) != timers_.end() && t->enabled_ && t->dueAt_ == kNever)
         t->dueAt_ = clock_.now() + t->interval_;
@@ -188,6 +190,7 @@ void EventLoop::doEvents() {
 void EventLoop::block(const std::function<Millis()>& remaining, const std::function<void()>& onStep,
                       const std::function<Millis()>& untilNextStep) {
     ++blocked_;
+    if (observer_) observer_->blockStarted();
     const bool virtualClock = clock_.isVirtual();
     for (;;) {
         if (quitRequestHonoured()) break;
@@ -213,6 +216,7 @@ void EventLoop::block(const std::function<Millis()>& remaining, const std::funct
         collect();
     }
     collect();
+    if (observer_) observer_->blockEnded();
     --blocked_;
 }
 

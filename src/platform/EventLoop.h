@@ -33,6 +33,18 @@ public:
     virtual void waitForInput(Millis timeoutMs) = 0;
 };
 
+// What a benchmark sees of the loop: each tick's handler and each blocking wait, at its
+// start and its end, on the user-interface thread. The timer may be gone when its handler
+// ends: it names the timer, nothing more.
+class LoopObserver {
+public:
+    virtual ~LoopObserver() = default;
+    virtual void tickStarted(const Timer* t, int intervalMs) = 0;
+    virtual void tickEnded(const Timer* t) = 0;
+    virtual void blockStarted() = 0;
+    virtual void blockEnded() = 0;
+};
+
 // Something whose destruction must wait until no handler is on the stack.
 class Disposable {
 public:
@@ -46,6 +58,7 @@ public:
 
     Clock& clock() { return clock_; }
     void setEventSource(EventSource* source) { source_ = source; }
+    void setObserver(LoopObserver* observer) { observer_ = observer; }
 
     // Runs until quit(). On the virtual clock, idle time jumps to the next due timer;
     // with nothing due and no input it returns (nothing could ever happen again).
@@ -102,6 +115,7 @@ private:
 
     Clock& clock_;
     EventSource* source_ = nullptr;
+    LoopObserver* observer_ = nullptr;
     std::vector<Timer*> timers_;
     std::deque<std::function<void()>> input_;
     std::vector<std::unique_ptr<Disposable>> graveyard_;
