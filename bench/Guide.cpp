@@ -259,6 +259,14 @@ int runGuide() {
         if (t.interval == 10 && t.start > tutorialClick && zoom.size() < kZoomTicks) zoom.push_back(&t);
     if (zoom.size() == kZoomTicks) {
         print("zoom_ms", (zoom.back()->end - zoom.front()->start) * 1000);
+        double inHandlers = 0;
+        for (const Tick* t : zoom)
+            inHandlers += t->end - t->start;
+        print("zoom_handlers_ms", inHandlers * 1000);
+        if (getenv("BENCH_TRACE"))
+            for (const Tick* t : zoom)
+                std::fprintf(stderr, "zoom tick at %.3f ms, handler %.3f ms\n",
+                             (t->start - zoom.front()->start) * 1000, (t->end - t->start) * 1000);
         printSpread("late_zoom", lateness(observer.ticks, 10, tutorialClick, lessonClick, 1, kZoomTicks - 1));
         printSpread("late_menu", lateness(observer.ticks, 10, zoom.back()->end, lessonClick));
     }

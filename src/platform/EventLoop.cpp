@@ -71,12 +71,21 @@ void EventLoop::tick(Timer* t) {
         // The next tick is measured from the end of this one; a handler that switches its
         // own timer off and on again restarts it from that moment instead.
         t->dueAt_ = kNever;
+        ++ticking_;
         if (observer_) observer_->tickStarted(t, t->interval_);
         if (t->onTick) t->onTick();
         if (observer_) observer_->tickEnded(t);
+        --ticking_;
     }
     if (std::find(timers_.begin(), timers_.end(), t) != timers_.end() && t->enabled_ && t->dueAt_ == kNever)
         t->dueAt_ = clock_.now() + t->interval_;
+    if (ticking_ == 0) presentOwed();
+}
+
+void EventLoop::presentOwed() {
+    if (!presentOwed_) return;
+    presentOwed_ = false;
+    if (source_) source_->presentIfDirty();
 }
 
 void EventLoop::sweep() {
@@ -189,6 +198,7 @@ void EventLoop::doEvents() {
 
 void EventLoop::block(const std::function<Millis()>& remaining, const std::function<void()>& onStep,
                       const std::function<Millis()>& untilNextStep) {
+    presentOwed();
     ++blocked_;
     if (observer_) observer_->blockStarted();
     const bool virtualClock = clock_.isVirtual();

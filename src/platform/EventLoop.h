@@ -91,6 +91,15 @@ public:
     // Frees d once no handler is running any more.
     void deferDelete(std::unique_ptr<Disposable> d);
 
+    // Inside a tick handler a repaint asked for at once is held until the handler has
+    // ended (so that it does not add to the timer's interval) or a blocking wait starts
+    // (so that it is in view while the thread waits). True when the caller is to hold it.
+    bool holdPresent() {
+        if (ticking_ == 0) return false;
+        presentOwed_ = true;
+        return true;
+    }
+
     bool inHandler() const { return depth_ > 0; }
     int handlerDepth() const { return depth_; }
     // Pending routed input, for tests that check what a blocking wait left queued.
@@ -112,6 +121,7 @@ private:
     void dispatchInput(const std::function<void()>& ev);
     void collect();
     void sweep();
+    void presentOwed();
 
     Clock& clock_;
     EventSource* source_ = nullptr;
@@ -122,6 +132,8 @@ private:
     unsigned long long nextSeq_ = 1;
     int depth_ = 0;
     int blocked_ = 0;
+    int ticking_ = 0;
+    bool presentOwed_ = false;
     bool quitting_ = false;
     // No handler has run since the last collect: what is pending is all in input_.
     bool fresh_ = false;
