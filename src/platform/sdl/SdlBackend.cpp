@@ -165,6 +165,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("cannot open the display: ") + SDL_GetError());
     std::unique_ptr<SdlBackend> b(new SdlBackend);
+    b->event_ = std::make_unique<SDL_Event>();
     b->video_ = std::make_unique<Video>();
     // With no display SDL falls back to drivers that show nothing and take no input; they
     // are only good when asked for by name (tests, screenshots).
@@ -282,11 +283,14 @@ void SdlBackend::translate(const SDL_Event& ev, std::vector<RawInput>& out) {
 
 void SdlBackend::pollInput(std::vector<RawInput>& out) {
     if (waited_) {
-        translate(*waited_, out);
-        waited_.reset();
+        translate(*event_, out);
+        waited_ = false;
     }
-    // One pump for the whole drain: each SDL_PollEvent would pump the window system again.
-    SDL_PumpEvents();
+    // One pump for the whole drain (each SDL_PollEvent would pump the window system
+    // again), and none right after a wait that found nothing: it has just pumped. Events
+    // other threads push need no pump.
+    if (!waitTimedOut_) SDL_PumpEvents();
+    waitTimedOut_ = false;
     SDL_Event ev;
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         translate(ev, out);
@@ -294,9 +298,9 @@ void SdlBackend::pollInput(std::vector<RawInput>& out) {
 
 void SdlBackend::waitForInput(Millis timeoutMs) {
     if (waited_) return;
-    auto ev = std::make_unique<SDL_Event>();
     int ms = static_cast<int>(std::clamp<Millis>(timeoutMs, 0, Millis{60'000}));
-    if (SDL_WaitEventTimeout(ev.get(), ms)) waited_ = std::move(ev);
+    waited_ = SDL_WaitEventTimeout(event_.get(), ms) == 1;
+    waitTimedOut_ = !waited_;
 }
 
 void SdlBackend::requestQuit() {

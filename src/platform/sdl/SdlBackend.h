@@ -58,7 +58,9 @@ private:
     Point size_;
     int cursor_ = -1;
     // The event a wait took from the queue, handed out by the next poll.
-    std::unique_ptr<SDL_Event> waited_;
+    std::unique_ptr<SDL_Event> event_;
+    bool waited_ = false;
+    bool waitTimedOut_ = false;
     std::function<void()> onQuit_;
 };
 

@@ -206,3 +206,56 @@ TEST_F(RealFixture, ABlockingWaitSleepsUntilItsEndAndAQuitRequestFromAnotherThre
     EXPECT_GE(took, 50);
     EXPECT_LT(took, 250);
 }
+
+namespace {
+
+// A source whose repaint takes 3 ms of the virtual clock, asked for as the display asks.
+struct SlowPainter : platform::EventSource {
+    VirtualClock& clock;
+    EventLoop& loop;
+    int presents = 0;
+    bool dirty = false;
+    SlowPainter(VirtualClock& c, EventLoop& l) : clock(c), loop(l) {}
+    void collectInput(std::deque<std::function<void()>>&) override {}
+    void presentIfDirty() override {
+        if (!dirty) return;
+        dirty = false;
+        ++presents;
+        clock.sleepFor(3);
+    }
+    void waitForInput(Millis) override {}
+    void refresh() {
+        dirty = true;
+        if (!loop.holdPresent()) presentIfDirty();
+    }
+};
+
+} // namespace
+
+TEST_F(Fixture, ARepaintAskedForInATickComesAfterItsHandlerOrBeforeABlockingWaitAndAddsNothingToTheInterval) {
+    SlowPainter painter(clock, loop);
+    loop.setEventSource(&painter);
+    int presentsInHandler = -1, presentsInBlock = -1;
+    Timer t(loop, 10, true);
+    t.onTick = [&] {
+        log.push_back("t@" + std::to_string(clock.now()));
+        painter.refresh();
+        presentsInHandler = painter.presents;
+        if (log.size() == 3) {
+            loop.block([&, end = clock.now() + 20] {
+                presentsInBlock = painter.presents;
+                return end - clock.now();
+            });
+        }
+    };
+    loop.runFor(100);
+    loop.setEventSource(nullptr);
+    // Each repaint takes 3 ms after its handler, inside the interval; the third tick's
+    // repaint comes first in its 20 ms blocking wait.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"t@10", "t@20", "t@30", "t@60", "t@70", "t@80", "t@90", "t@100"}));
+    EXPECT_EQ(presentsInHandler, painter.presents - 1);
+    EXPECT_EQ(presentsInBlock, 3);
+    painter.refresh();
+    EXPECT_EQ(painter.presents, 9) << "outside a tick the repaint comes at once";
+}
