@@ -230,7 +230,7 @@ int runGuide() {
             std::fprintf(stderr, "bench: the set-up lesson did not reach %d ticks\n", kLessonTicks);
         lessonEnd = steadySeconds();
         loop.requestQuit();
-        platform::SdlBackend::requestQuit();
+        sdl->requestQuit();
     });
     screens.start();
     loop.run();

@@ -40,9 +40,9 @@ int main() {
     platform::EventLoop loop(clock);
     loop.setQuitEnd([&process] { process.endNow(0); });
     backend->setQuitHandler([&loop] { loop.requestQuit(); });
-    signals.setRequest([&loop] {
+    signals.setRequest([&loop, sdl = backend.get()] {
         loop.requestQuit();
-        platform::SdlBackend::requestQuit();
+        sdl->requestQuit();
     });
     platform::Display display(*backend, *font, loop);
     auto audio = platform::MixerAudio::create();

@@ -35,8 +35,8 @@ public:
 
     // Runs on the user-interface thread when a quit event is taken from SDL's queue.
     void setQuitHandler(std::function<void()> handler) { onQuit_ = std::move(handler); }
-    // Puts a quit event in SDL's queue and so wakes a wait; safe from any thread.
-    static void requestQuit();
+    // Puts a quit event in SDL's queue and wakes a wait; safe from any thread.
+    void requestQuit();
 
 private:
     struct Video;
@@ -60,7 +60,11 @@ private:
     // The event a wait took from the queue, handed out by the next poll.
     std::unique_ptr<SDL_Event> event_;
     bool waited_ = false;
-    bool waitTimedOut_ = false;
+    // SDL has pumped and nothing has read the display's socket since: nothing waits
+    // anywhere but in SDL's own queue.
+    bool upToDate_ = false;
+    int xfd_ = -1;           // the X display's socket, or -1 off X11
+    int wake_[2] = {-1, -1}; // written by requestQuit to end a wait on xfd_
     std::function<void()> onQuit_;
 };
 
