@@ -33,14 +33,16 @@ struct Child {
     int status = -1;
 };
 
-// Runs argv with standard output read into "name value" figures.
-Child run(std::vector<std::string> args) {
+// Runs argv with standard output (and standard error, for ffmpeg's -benchmark line) read
+// into "name value" figures.
+Child run(std::vector<std::string> args, bool withErrors = false) {
     Child c;
     int out[2];
     if (pipe(out) != 0) return c;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    if (withErrors) posix_spawn_file_actions_adddup2(&fa, out[1], 2);
     posix_spawn_file_actions_addclose(&fa, out[0]);
     std::vector<char*> argv;
     for (auto& a : args)
@@ -71,6 +73,10 @@ Child run(std::vector<std::string> args) {
     double value;
     while (lines >> name >> value)
         c.figures[name] = value;
+    // ffmpeg -benchmark: "bench: utime=0.031s stime=0.004s rtime=0.040s".
+    for (const char* key : {"utime=", "stime="})
+        if (auto at = text.find(key); at != std::string::npos)
+            c.figures["decode_cpu_s"] += std::atof(text.c_str() + at + 6);
     return c;
 }
 
@@ -149,13 +155,14 @@ int runRounds(int rounds) {
     const std::string self = programFolder() + "/orvanta_bench";
     const std::string clip = programFolder() + "/res/video/finalw.avi";
     std::map<std::string, Series> g, refA, refN, dec;
-    Series ffmpegCpu, ffmpegPerClipSecond, guideFirst, refFirst;
+    Series ffmpegCpu, ffmpegDecode, ffmpegPerClipSecond, guideFirst, refFirst;
     for (int r = 0; r < rounds; ++r) {
         std::fprintf(stderr, "bench: round %d of %d\n", r + 1, rounds);
         Child n = run({self, "--reference"});
         Child a = run({self, "--reference", "audio"});
         Child d = run({self, "--decode"});
-        Child f = run({"ffmpeg", "-v", "error", "-nostdin", "-i", clip, "-f", "null", "-"});
+        Child f =
+            run({"ffmpeg", "-hide_banner", "-benchmark", "-nostdin", "-i", clip, "-f", "null", "-"}, true);
         Child guide = run({self, "--guide"});
         for (auto& [k, v] : guide.figures)
             g[k].push(v);
@@ -166,6 +173,7 @@ int runRounds(int rounds) {
         for (auto& [k, v] : d.figures)
             dec[k].push(v);
         ffmpegCpu.push(f.cpuSeconds);
+        ffmpegDecode.add(f.figures, "decode_cpu_s");
         if (d.figures.count("clip_s")) ffmpegPerClipSecond.push(f.cpuSeconds / d.figures["clip_s"]);
         if (guide.figures.count("first_frame_at"))
             guideFirst.push((guide.figures["first_frame_at"] - guide.startedAt) * 1000);
@@ -210,6 +218,7 @@ int runRounds(int rounds) {
          pct(refA["cpu_wait10"]), "% ");
     line("CPU, intro video (whole guide)", pct(g["cpu_video"]), "ffmpeg -f null per clip s",
          pct(ffmpegPerClipSecond), "% ");
+    line("video decode path alone", dec["decode_cpu_s"], "ffmpeg -f null, decoding", ffmpegDecode, "s ");
     line("video decode path alone", dec["decode_cpu_s"], "ffmpeg -f null, whole", ffmpegCpu, "s ");
     line("sound file open, first", g["sound_open_first_ms"], "reading the file", g["sound_read_ms"], "ms");
     line("sound file open, again", g["sound_open_again_ms"], "reading the file", g["sound_read_ms"], "ms");
