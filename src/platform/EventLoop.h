@@ -82,7 +82,8 @@ public:
     void doEvents();
 
     // Blocks the thread while remaining() > 0: input is collected but not handled, no timer
-    // ticks, nothing is painted except what onStep draws itself (a video's frames). On the
+    // ticks, nothing is painted except a repaint a tick held (first) and what onStep draws
+    // itself (a video's frames). On the
     // real clock it sleeps until remaining() runs out, input comes or, with an onStep, the
     // next step is due: untilNextStep() ms from now, or a few ms when none is given.
     void block(const std::function<Millis()>& remaining, const std::function<void()>& onStep = {},
