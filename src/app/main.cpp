@@ -1,6 +1,7 @@
 // The guide's entry point: builds the platform on SDL, SDL2_mixer and FFmpeg, creates
 // every screen once and loads the start-up screen, whose load runs the whole start-up;
-// then the event loop runs until a screen ends the program.
+// then the event loop runs until a screen ends the program. A quit request (SIGINT,
+// SIGTERM, the window closed) ends it the same way from wherever the thread waits.
 
 #include "app/Screens.h"
 #include "platform/Clock.h"
@@ -8,6 +9,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/QuitSignals.h"
 #include "platform/Report.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/mci/MediaControl.h"
@@ -21,6 +23,8 @@
 
 int main() {
     platform::RealProcess process;
+    // First, so that every thread the libraries start leaves these signals to it.
+    platform::QuitSignals signals([&process] { process.endNow(0); });
     std::string error;
     auto backend = platform::SdlBackend::create(&error);
     if (!backend) {
@@ -36,6 +40,12 @@ int main() {
     platform::checkMediaFolder(process.programFolder(), report);
     platform::RealClock clock;
     platform::EventLoop loop(clock);
+    loop.setQuitEnd([&process] { process.endNow(0); });
+    backend->setQuitHandler([&loop] { loop.requestQuit(); });
+    signals.setRequest([&loop, sdl = backend.get()] {
+        loop.requestQuit();
+        sdl->requestQuit();
+    });
     platform::Display display(*backend, *font, loop);
     auto audio = platform::MixerAudio::create(&report);
     platform::FfmpegVideo video(&report);

@@ -91,7 +91,7 @@ void Display::show(Window& w) {
     activate(&w);
     // A window appears when it is shown, also in the middle of a long handler (the splash
     // stays in view while its greeting blocks the thread).
-    presentIfDirty();
+    if (!loop_.holdPresent()) presentIfDirty();
 }
 
 void Display::activate(Window* w) {
@@ -106,7 +106,7 @@ void Display::activate(Window* w) {
 void Display::refresh(Window& w) {
     if (!w.visible_ || w.detached_) return;
     invalidate(w.pixelRect());
-    presentIfDirty();
+    if (!loop_.holdPresent()) presentIfDirty();
 }
 
 Window* Display::findWindow(int handle) const {

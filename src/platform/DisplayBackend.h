@@ -20,7 +20,7 @@ public:
     virtual void present(const Bitmap& frame, const std::vector<Rect>& regions) = 0;
     // Appends the input that arrived since the last call.
     virtual void pollInput(std::vector<RawInput>& out) = 0;
-    // Waits up to timeoutMs for input (real back end); headless returns at once.
+    // Waits up to timeoutMs for input (the loop asks only on the real clock).
     virtual void waitForInput(Millis timeoutMs) = 0;
     // 0 or 1 the arrow, 11 the hourglass.
     virtual void setCursor(int pointer) = 0;

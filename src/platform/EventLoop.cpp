@@ -9,9 +9,12 @@ namespace platform {
 
 namespace {
 constexpr Millis kNever = std::numeric_limits<Millis>::max();
-// Real-clock granularity of a blocking wait: fine enough for video frames and for a
-// click that must end when its sound ends.
-constexpr Millis kBlockSliceMs = 2;
+// Virtual-clock steps of a blocking wait that draws (a video): the frames a test sees.
+constexpr Millis kVirtualStepMs = 2;
+// Real-clock steps of a blocking wait that draws, when it cannot say when it next draws.
+constexpr Millis kRealStepMs = 5;
+// The longest single sleep of a wait: remaining times are estimates from sound positions.
+constexpr Millis kLongestWaitMs = 500;
 
 struct DepthGuard {
     int& d;
@@ -68,74 +71,105 @@ void EventLoop::tick(Timer* t) {
         // The next tick is measured from the end of this one; a handler that switches its
         // own timer off and on again restarts it from that moment instead.
         t->dueAt_ = kNever;
+        ++ticking_;
+        if (observer_) observer_->tickStarted(t, t->interval_);
         if (t->onTick) t->onTick();
+        if (observer_) observer_->tickEnded(t);
+        --ticking_;
     }
     if (std::find(timers_.begin(), timers_.end(), t) != timers_.end() && t->enabled_ && t->dueAt_ == kNever)
         t->dueAt_ = clock_.now() + t->interval_;
+    if (ticking_ == 0) presentOwed();
+}
+
+void EventLoop::presentOwed() {
+    if (!presentOwed_) return;
+    presentOwed_ = false;
+    if (source_) source_->presentIfDirty();
 }
 
 void EventLoop::sweep() {
     if (depth_ == 0 && blocked_ == 0) graveyard_.clear();
 }
 
+bool EventLoop::quitRequestHonoured() {
+    if (!quitRequested_.load()) return false;
+    quitting_ = true;
+    if (quitEnd_) quitEnd_();
+    return true;
+}
+
 // One unit of work: an input, else a due timer. Returns false when idle.
 bool EventLoop::step(Millis limit) {
-    collect();
     if (!input_.empty()) {
         auto ev = std::move(input_.front());
         input_.pop_front();
+        fresh_ = false;
         dispatchInput(ev);
         return true;
     }
     Millis now = clock_.now();
     if (now > limit) return false;
-    if (Timer* t = nextDue(now)) {
-        tick(t);
-        return true;
+    Timer* t = nextDue(now);
+    if (!t) return false;
+    // Input that came while the last handler ran goes before this tick.
+    if (!fresh_) {
+        collect();
+        fresh_ = true;
+        if (!input_.empty()) return true;
     }
-    return false;
+    fresh_ = false;
+    tick(t);
+    return true;
 }
 
-void EventLoop::runUntil(Millis until) {
-    while (!quitting_) {
+void EventLoop::idle(Millis due, Millis now) {
+    if (clock_.isVirtual()) {
+        // Nothing can happen before the next due time; input only comes from the test.
+        static_cast<VirtualClock&>(clock_).advanceTo(due);
+    } else if (source_) {
+        source_->waitForInput(std::clamp<Millis>(due - now, 0, kLongestWaitMs));
+    } else {
+        clock_.sleepFor(std::clamp<Millis>(due - now, 0, kLongestWaitMs));
+    }
+    collect();
+    fresh_ = true;
+}
+
+void EventLoop::runTurns(Millis until, bool endWhenNothingCanHappen) {
+    collect();
+    fresh_ = true;
+    while (!quitting_ && !quitRequestHonoured()) {
         sweep();
         if (step(until)) continue;
+        // A real source's wait returns at once for input that came while a handler ran;
+        // elsewhere it is collected before time moves on.
+        if (!fresh_ && (clock_.isVirtual() || !source_)) {
+            collect();
+            fresh_ = true;
+            if (!input_.empty()) continue;
+        }
         if (source_) source_->presentIfDirty();
         Millis now = clock_.now();
         if (now >= until) break;
         Millis due = std::min(nextDueTime(), until);
-        if (clock_.isVirtual()) {
-            // Nothing can happen before the next due time; input only comes from the test.
-            static_cast<VirtualClock&>(clock_).advanceTo(due);
-        } else if (source_) {
-            source_->waitForInput(std::max<Millis>(0, due - now));
-        } else {
-            clock_.sleepFor(std::max<Millis>(0, due - now));
-        }
+        if (due == kNever && endWhenNothingCanHappen && (clock_.isVirtual() || !source_)) return;
+        idle(due, now);
     }
+}
+
+void EventLoop::runUntil(Millis until) {
+    runTurns(until, false);
 }
 
 void EventLoop::run() {
-    while (!quitting_) {
-        sweep();
-        if (step(kNever)) continue;
-        if (source_) source_->presentIfDirty();
-        Millis due = nextDueTime();
-        Millis now = clock_.now();
-        if (clock_.isVirtual()) {
-            if (due == kNever) return;
-            static_cast<VirtualClock&>(clock_).advanceTo(due);
-        } else if (source_) {
-            source_->waitForInput(due == kNever ? 100 : std::max<Millis>(0, due - now));
-        } else {
-            if (due == kNever) return;
-            clock_.sleepFor(std::max<Millis>(0, due - now));
-        }
-    }
+    runTurns(kNever, true);
 }
 
 void EventLoop::doEvents() {
+    if (quitRequestHonoured()) return;
     collect();
+    fresh_ = true;
     std::deque<std::function<void()>> pending;
     pending.swap(input_);
     Millis now = clock_.now();
@@ -148,6 +182,7 @@ void EventLoop::doEvents() {
     while (!pending.empty() && !quitting_) {
         auto ev = std::move(pending.front());
         pending.pop_front();
+        fresh_ = false;
         dispatchInput(ev);
     }
     for (Timer* t : due) {
@@ -155,22 +190,43 @@ void EventLoop::doEvents() {
         // A handler earlier in this pass may have stopped or removed it.
         if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
         if (!t->enabled_ || t->dueAt_ > now) continue;
+        fresh_ = false;
         tick(t);
     }
     if (source_) source_->presentIfDirty();
 }
 
-void EventLoop::block(const std::function<Millis()>& remaining, const std::function<void()>& onStep) {
+void EventLoop::block(const std::function<Millis()>& remaining, const std::function<void()>& onStep,
+                      const std::function<Millis()>& untilNextStep) {
+    presentOwed();
     ++blocked_;
+    if (observer_) observer_->blockStarted();
+    const bool virtualClock = clock_.isVirtual();
     for (;;) {
+        if (quitRequestHonoured()) break;
         if (onStep) onStep();
         Millis left = remaining();
         if (left <= 0) break;
+        Millis wait = left;
+        if (onStep) {
+            Millis step = untilNextStep ? untilNextStep() : (virtualClock ? kVirtualStepMs : kRealStepMs);
+            wait = std::min(wait, std::max<Millis>(1, step));
+        }
+        if (virtualClock) {
+            // The virtual clock jumps straight to the end unless something is drawn on the way.
+            collect();
+            clock_.sleepFor(wait);
+            continue;
+        }
+        wait = std::min(wait, kLongestWaitMs);
+        if (source_)
+            source_->waitForInput(wait);
+        else
+            clock_.sleepFor(wait);
         collect();
-        // The virtual clock jumps straight to the end unless something is drawn on the way.
-        clock_.sleepFor(clock_.isVirtual() && !onStep ? left : std::min(left, kBlockSliceMs));
     }
     collect();
+    if (observer_) observer_->blockEnded();
     --blocked_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The process services the screens use: the program's own folder, starting another
-// program by its path (no shell, not waiting for it), and ending at once with no unload
-// handler and no destructor that could touch a screen.
+// program by its path (no shell, not waiting for it, none of our files or blocked
+// signals passed on, reaped when it ends), and ending at once with no unload handler and
+// no destructor that could touch a screen.
 
 #include <string>
 

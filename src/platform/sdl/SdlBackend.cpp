@@ -5,11 +5,18 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <iostream>
+#include <poll.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// The X display's socket under the window, or -1 (at the end of the file: X11's headers
+// define names that clash with ours).
+int displaySocket(SDL_Window* window);
 
 // Windows virtual key codes for the keys a screen may ask about; 0 for the others.
 struct KeyRange {
@@ -101,6 +108,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     };
     // The window surface is all we draw to; through software GL its start is slow.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The program watches its signals itself, so that a blocking wait notices them too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without a Wayland session only X11 can give us a window; probing the others only
     // adds their complaints to the one line we print.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
@@ -111,6 +120,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("cannot open the display: ") + SDL_GetError());
     std::unique_ptr<SdlBackend> b(new SdlBackend);
+    b->event_ = std::make_unique<SDL_Event>();
     b->video_ = std::make_unique<Video>();
     // With no display SDL falls back to drivers that show nothing and take no input; they
     // are only good when asked for by name (tests, screenshots).
@@ -126,13 +136,17 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
         return fail(std::string("cannot read the display size: ") + SDL_GetError());
-    b->window_.reset(
-        SDL_CreateWindow("Orvanta", 0, 0, mode.w, mode.h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN));
+    b->window_.reset(SDL_CreateWindow("Orvanta", 0, 0, mode.w, mode.h,
+                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN | SDL_WINDOW_SKIP_TASKBAR));
     if (!b->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
     b->size_ = {mode.w, mode.h};
     b->surface_ = SDL_GetWindowSurface(b->window_.get());
     if (!b->surface_) return fail(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_StopTextInput();
+    // On X11 an idle wait is a poll of the display's socket: SDL's own wait pumps the
+    // whole window system on every call, which costs more than the rest of a turn.
+    b->xfd_ = displaySocket(b->window_.get());
+    if (b->xfd_ >= 0 && pipe2(b->wake_, O_CLOEXEC | O_NONBLOCK) != 0) b->xfd_ = -1;
 
     // Some video drivers have no cursors; the pointer then stays whatever the system shows.
     b->arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
@@ -141,7 +155,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     return b;
 }
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+    if (wake_[0] >= 0) close(wake_[0]);
+    if (wake_[1] >= 0) close(wake_[1]);
+}
 
 void SdlBackend::present(const Bitmap& frame, const std::vector<Rect>& regions) {
     if (!surface_) surface_ = SDL_GetWindowSurface(window_.get());
@@ -166,13 +183,17 @@ void SdlBackend::present(const Bitmap& frame, const std::vector<Rect>& regions) 
         rects.push_back({r.x, r.y, r.w, r.h});
     }
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    if (!rects.empty())
+    if (!rects.empty()) {
         SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+        // Its round trip may have read events off the socket into the library's queue.
+        upToDate_ = false;
+    }
 }
 
 void SdlBackend::translate(const SDL_Event& ev, std::vector<RawInput>& out) {
     switch (ev.type) {
     case SDL_QUIT:
+        if (onQuit_) onQuit_();
         out.push_back(input(InputKind::Quit));
         break;
     case SDL_MOUSEMOTION: {
@@ -227,29 +248,67 @@ void SdlBackend::translate(const SDL_Event& ev, std::vector<RawInput>& out) {
 
 void SdlBackend::pollInput(std::vector<RawInput>& out) {
     if (waited_) {
-        translate(*waited_, out);
-        waited_.reset();
+        translate(*event_, out);
+        waited_ = false;
     }
+    // One pump for the whole drain (each SDL_PollEvent would pump the window system
+    // again), and none when the last wait left SDL's queue up to date. Events other
+    // threads push need no pump.
+    if (!upToDate_) SDL_PumpEvents();
+    upToDate_ = true;
     SDL_Event ev;
-    while (SDL_PollEvent(&ev))
+    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         translate(ev, out);
 }
 
 void SdlBackend::waitForInput(Millis timeoutMs) {
     if (waited_) return;
-    auto ev = std::make_unique<SDL_Event>();
     int ms = static_cast<int>(std::clamp<Millis>(timeoutMs, 0, Millis{60'000}));
-    if (SDL_WaitEventTimeout(ev.get(), ms)) waited_ = std::move(ev);
+    if (SDL_PeepEvents(event_.get(), 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        waited_ = true;
+        return;
+    }
+    if (xfd_ < 0 || !upToDate_) {
+        // It pumps before it returns, with or without an event.
+        waited_ = SDL_WaitEventTimeout(event_.get(), ms) == 1;
+        upToDate_ = true;
+        return;
+    }
+    // Nothing is queued anywhere (the last pump emptied the library's queue and nothing
+    // has read the socket since): sleep until the display sends something or a quit is pushed.
+    pollfd fds[2] = {{xfd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+    if (poll(fds, 2, ms) <= 0) return;
+    if (fds[1].revents & POLLIN) {
+        char drain[64];
+        while (read(wake_[0], drain, sizeof drain) > 0) {
+        }
+    }
+    if (fds[0].revents) {
+        SDL_PumpEvents();
+        upToDate_ = true;
+    }
+}
+
+void SdlBackend::requestQuit() {
+    SDL_Event ev{};
+    ev.type = SDL_QUIT;
+    SDL_PushEvent(&ev);
+    if (wake_[1] >= 0) {
+        char one = 1;
+        [[maybe_unused]] ssize_t n = write(wake_[1], &one, 1);
+    }
 }
 
 void SdlBackend::setCursor(int pointer) {
     if (pointer == cursor_) return;
     cursor_ = pointer;
+    upToDate_ = false;
     SDL_Cursor* c = pointer == pointers::Hourglass ? hourglass_.get() : arrow_.get();
     if (c) SDL_SetCursor(c);
 }
 
 void SdlBackend::messageBox(const std::string& title, const std::string& text) {
+    upToDate_ = false;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_.get()) == 0)
         return;
     std::string line = title + ": " + text;
@@ -258,4 +317,17 @@ void SdlBackend::messageBox(const std::string& title, const std::string& text) {
     std::cerr << line << " (no message box: " << SDL_GetError() << ")\n";
 }
 
+} // namespace platform
+
+#include <SDL2/SDL_syswm.h>
+
+namespace platform {
+namespace {
+int displaySocket(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+    return ConnectionNumber(info.info.x11.display);
+}
+} // namespace
 } // namespace platform

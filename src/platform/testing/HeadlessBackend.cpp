@@ -1,5 +1,8 @@
 #include "platform/testing/HeadlessBackend.h"
 
+#include <chrono>
+#include <thread>
+
 namespace platform::testing {
 
 void HeadlessBackend::move(int x, int y) {
@@ -38,6 +41,10 @@ void HeadlessBackend::present(const Bitmap& frame, const std::vector<Rect>& regi
 void HeadlessBackend::pollInput(std::vector<RawInput>& out) {
     out.insert(out.end(), queued_.begin(), queued_.end());
     queued_.clear();
+}
+
+void HeadlessBackend::waitForInput(Millis timeoutMs) {
+    if (queued_.empty() && timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
 }
 
 void HeadlessBackend::setCursor(int pointer) {

@@ -1,7 +1,8 @@
 #pragma once
 // A display for tests: a given size, input that the test scripts in advance, and a record
 // of what the window manager did with it (presents, the regions of the last one, the
-// cursor, message boxes). Nothing is drawn anywhere and nothing ever waits.
+// cursor, message boxes). Nothing is drawn anywhere. A wait sleeps unless input is queued;
+// the loop asks for one only on the real clock.
 
 #include "platform/DisplayBackend.h"
 
@@ -42,7 +43,7 @@ public:
     Point size() const override { return size_; }
     void present(const Bitmap& frame, const std::vector<Rect>& regions) override;
     void pollInput(std::vector<RawInput>& out) override;
-    void waitForInput(Millis) override {}
+    void waitForInput(Millis timeoutMs) override;
     void setCursor(int pointer) override;
     void messageBox(const std::string& title, const std::string& text) override;
 

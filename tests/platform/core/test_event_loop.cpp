@@ -1,12 +1,17 @@
 // The event loop's rules: when timers fall due, what a busy thread does to them, the
-// order of input and ticks, the single pass of pending events and blocking waits.
+// order of input and ticks, the single pass of pending events and blocking waits, quit
+// requests, and how often the loop waits and drains on the real clock.
 
 #include "platform/EventLoop.h"
 #include "platform/Timer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using platform::EventLoop;
@@ -115,4 +120,142 @@ TEST_F(Fixture, ATimerSwitchedOffInItsOwnTickStaysOffAndOneSwitchedOffAndOnResta
     };
     loop.runFor(700);
     EXPECT_EQ(log, (std::vector<std::string>{"once@100", "restart@300", "restart@620"}));
+}
+
+TEST_F(Fixture, AQuitRequestEndsTheBlockingWaitItComesInAndTheRunWithTheProgramsEnd) {
+    int ended = 0;
+    loop.setQuitEnd([&] { ++ended; });
+    Millis blockEnded = -1;
+    Timer t(loop, 100, true, [&] {
+        log.push_back("tick@" + std::to_string(clock.now()));
+        loop.block([&, end = clock.now() + 10'000] { return end - clock.now(); },
+                   [&] {
+                       if (clock.now() >= 1000) loop.requestQuit();
+                   });
+        blockEnded = clock.now();
+    });
+    loop.run();
+    EXPECT_EQ(ended, 1);
+    EXPECT_GE(blockEnded, 1000);
+    EXPECT_LT(blockEnded, 1010);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick@100"}));
+    EXPECT_TRUE(loop.quitting());
+}
+
+namespace {
+
+// A real-clock source that counts the loop's drains and waits; a wait ends early on wake().
+struct CountingSource : platform::EventSource {
+    std::mutex m;
+    std::condition_variable cv;
+    bool woken = false;
+    int collects = 0;
+    int waits = 0;
+    void collectInput(std::deque<std::function<void()>>&) override { ++collects; }
+    void presentIfDirty() override {}
+    void waitForInput(Millis ms) override {
+        ++waits;
+        std::unique_lock lock(m);
+        cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return woken; });
+        woken = false;
+    }
+    void wake() {
+        std::lock_guard lock(m);
+        woken = true;
+        cv.notify_all();
+    }
+};
+
+struct RealFixture : ::testing::Test {
+    platform::RealClock clock;
+    EventLoop loop{clock};
+    CountingSource source;
+    RealFixture() { loop.setEventSource(&source); }
+    ~RealFixture() override { loop.setEventSource(nullptr); }
+};
+
+} // namespace
+
+TEST_F(RealFixture, EachTurnIsOneWaitUntilTheNextTickAndOneDrain) {
+    int ticks = 0;
+    Timer t(loop, 10, true, [&] { ++ticks; });
+    loop.runFor(300);
+    EXPECT_GE(ticks, 20);
+    EXPECT_LE(source.waits, ticks + 2);
+    EXPECT_LE(source.collects, source.waits + 2);
+}
+
+TEST_F(RealFixture, ABlockingWaitSleepsUntilItsEndAndAQuitRequestFromAnotherThreadEndsItAtOnce) {
+    Millis start = clock.now();
+    loop.block([&] { return start + 120 - clock.now(); });
+    EXPECT_GE(clock.now() - start, 120);
+    EXPECT_LE(source.waits, 3);
+
+    int ended = 0;
+    loop.setQuitEnd([&] { ++ended; });
+    std::thread asker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        loop.requestQuit();
+        source.wake();
+    });
+    start = clock.now();
+    loop.block([&] { return start + 10'000 - clock.now(); });
+    Millis took = clock.now() - start;
+    asker.join();
+    EXPECT_EQ(ended, 1);
+    EXPECT_GE(took, 50);
+    EXPECT_LT(took, 250);
+}
+
+namespace {
+
+// A source whose repaint takes 3 ms of the virtual clock, asked for as the display asks.
+struct SlowPainter : platform::EventSource {
+    VirtualClock& clock;
+    EventLoop& loop;
+    int presents = 0;
+    bool dirty = false;
+    SlowPainter(VirtualClock& c, EventLoop& l) : clock(c), loop(l) {}
+    void collectInput(std::deque<std::function<void()>>&) override {}
+    void presentIfDirty() override {
+        if (!dirty) return;
+        dirty = false;
+        ++presents;
+        clock.sleepFor(3);
+    }
+    void waitForInput(Millis) override {}
+    void refresh() {
+        dirty = true;
+        if (!loop.holdPresent()) presentIfDirty();
+    }
+};
+
+} // namespace
+
+TEST_F(Fixture, ARepaintAskedForInATickComesAfterItsHandlerOrBeforeABlockingWaitAndAddsNothingToTheInterval) {
+    SlowPainter painter(clock, loop);
+    loop.setEventSource(&painter);
+    int presentsInHandler = -1, presentsInBlock = -1;
+    Timer t(loop, 10, true);
+    t.onTick = [&] {
+        log.push_back("t@" + std::to_string(clock.now()));
+        painter.refresh();
+        presentsInHandler = painter.presents;
+        if (log.size() == 3) {
+            loop.block([&, end = clock.now() + 20] {
+                presentsInBlock = painter.presents;
+                return end - clock.now();
+            });
+        }
+    };
+    loop.runFor(100);
+    loop.setEventSource(nullptr);
+    // Each repaint takes 3 ms after its handler, inside the interval; the third tick's
+    // repaint comes first in its 20 ms blocking wait.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"t@10", "t@20", "t@30", "t@60", "t@70", "t@80", "t@90", "t@100"}));
+    EXPECT_EQ(presentsInHandler, painter.presents - 1);
+    EXPECT_EQ(presentsInBlock, 3);
+    painter.refresh();
+    EXPECT_EQ(painter.presents, 9) << "outside a tick the repaint comes at once";
 }
