@@ -117,8 +117,14 @@ std::uint32_t VideoDevice::play(std::optional<Millis> from, std::optional<Millis
         }
         return std::max<Millis>(1, end_ - clockPosition());
     };
+    // The thread wakes when the next frame falls due, not at a fixed step.
+    auto untilNextFrame = [this]() -> Millis {
+        const Millis frame = std::max<Millis>(1, clip_->frameDuration());
+        return frame - std::min(clockPosition(), end_) % frame;
+    };
     if (window_ && display_)
-        loop_.block(remaining, [this] { showFrame(); });
+        loop_.block(
+            remaining, [this] { showFrame(); }, untilNextFrame);
     else
         loop_.block(remaining);
     return mcierr::Ok;

@@ -27,6 +27,8 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual Millis duration() const = 0;
+    // How long each frame stays in view (the clips are at a constant frame rate).
+    virtual Millis frameDuration() const = 0;
     // The sound track, taken out once (empty when the clip has none).
     virtual std::optional<SoundTrack> takeSoundTrack() = 0;
     // Starts decoding again from the first frame.
