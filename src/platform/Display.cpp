@@ -191,9 +191,9 @@ void Display::compose(const Rect& r) {
         Rect wr = w->pixelRect();
         if (wr.intersected(r).empty()) continue;
         w->paint(ctx);
-        if (auto it = overlays_.find(w->handle_); it != overlays_.end() && it->second.frame) {
+        if (auto ov = overlays_.find(w->handle_); ov != overlays_.end() && ov->second.frame) {
             Point o = w->clientOrigin();
-            frame_.blitScaled(*it->second.frame, it->second.dest.translated(o.x, o.y), r.intersected(wr));
+            frame_.blitScaled(*ov->second.frame, ov->second.dest.translated(o.x, o.y), r.intersected(wr));
         }
     }
     composedPixels_ += static_cast<unsigned long long>(r.w) * r.h;
