@@ -28,14 +28,17 @@ parallel=${ORVANTA_FUZZ_PARALLEL:-${#targets[@]}}
 [ "$parallel" -gt "$JOBS" ] && parallel=$JOBS
 
 run_one() {
-    local t=$1 work=$ROOT/build-fuzz/work/$t art=$ROOT/build-fuzz/artifacts/$t/
+    local t=$1
+    local work=$ROOT/build-fuzz/work/$t art=$ROOT/build-fuzz/artifacts/$t/
     rm -rf "$art"
     mkdir -p "$work" "$art"
     local dirs=("$work" "$ROOT/fuzz/corpus/$t")
     [ -n "$seeds" ] && [ -d "$seeds/$t" ] && dirs+=("$seeds/$t")
     local mode=()
     [ "${ORVANTA_FUZZ_KEEP_GOING:-0}" = 1 ] && mode=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
-    SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
+    # A request the allocator cannot meet fails as malloc does in the guide, rather than
+    # ending the run; what is really taken is bounded by -rss_limit_mb and -malloc_limit_mb.
+    ASAN_OPTIONS=allocator_may_return_null=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
         "$ROOT/build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$art" "${mode[@]}" "${dirs[@]}" \
         >"$ROOT/build-fuzz/fuzz_$t.log" 2>&1
@@ -52,14 +55,14 @@ for t in "${targets[@]}"; do
     log=build-fuzz/fuzz_$t.log
     status=$(awk -v t="$t" '$2 == t {print $1}' build-fuzz/status)
     execs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+).*/\1/p' "$log" | tail -n1)
-    [ -z "$execs" ] && execs=$(grep -oE '^#[0-9]+' "$log" | tail -n1 | tr -d '#')
+    [ -z "$execs" ] && execs=$(grep -oE '^#[0-9]+' "$log" | tail -n1 | tr -d '#' || true)
     rate=$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+).*/\1/p' "$log" | tail -n1)
-    finds=$(grep -oE 'oom/timeout/crash: [0-9]+/[0-9]+/[0-9]+' "$log" | tail -n1)
+    finds=$(grep -oE 'oom/timeout/crash: [0-9]+/[0-9]+/[0-9]+' "$log" | tail -n1 || true)
     artifacts=$(find "build-fuzz/artifacts/$t" -type f | wc -l)
     echo "fuzz: $t: ${execs:-0} executions${rate:+, $rate/s}${finds:+, $finds}, exit $status, $artifacts artifacts"
     if [ "$status" != 0 ] || { [ "${ORVANTA_FUZZ_KEEP_GOING:-0}" != 1 ] && [ "$artifacts" -gt 0 ]; }; then
         failed=1
-        grep -E 'ERROR: |SUMMARY: |Test unit written' "$log" | head -n 5 | sed 's/^/    /'
+        grep -E 'ERROR: |SUMMARY: |Test unit written' "$log" | head -n 5 | sed 's/^/    /' || true
     fi
 done
 exit $failed

@@ -12,7 +12,7 @@ set +e
 run-clang-tidy -p build-lint -j "$JOBS" -quiet "^$ROOT/src/" >"$log" 2>&1
 status=$?
 set -e
-findings=$(grep -E '^/.*:[0-9]+:[0-9]+: (warning|error):' "$log" | sort -u || true)
+findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/.*:[0-9]+:[0-9]+: (warning|error):' | sort -u || true)
 if [ $status -ne 0 ] || [ -n "$findings" ]; then
     [ -n "$findings" ] && echo "$findings"
     [ -z "$findings" ] && tail -n 30 "$log"
