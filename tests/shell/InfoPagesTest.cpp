@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, CloseAll,
     ::testing::Values(CloseAllCase{"NoPageMusicOn", 0, true}, CloseAllCase{"NoPageMusicOff", 0, false},
                       CloseAllCase{"whatsorvanta1", 4, false}, CloseAllCase{"wheregetorvanta", 2, false}),
-    [](const ::testing::TestParamInfo<CloseAllCase>& p) { return std::string(p.param.name); });
+    [](const ::testing::TestParamInfo<CloseAllCase>& named) { return std::string(named.param.name); });
 
 // Two pages open at once share the one drone: the second page's open fails and its play
 // starts the shared sound again; a return on either closes it for both, and the other

@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RollOverRule{"Image9", 9, {1, 2, 3, 4, 5, 6, 7}, 9, {7}, {1, 2, 3, 4, 5, 6}},
                       RollOverRule{"Image10", 10, {1, 2, 3, 4, 5, 6, 7}, 9, {7}, {1, 2, 3, 4, 5, 6}},
                       RollOverRule{"Picture1", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, {}, {1, 2, 3, 4, 5, 6, 7}}),
-    [](const ::testing::TestParamInfo<RollOverRule>& p) { return std::string(p.param.over); });
+    [](const ::testing::TestParamInfo<RollOverRule>& named) { return std::string(named.param.over); });
 
 TEST_F(ShellTest, FirstRollOverShowsFrameTwoAndASeriesResumesWhereItStopped) {
     openMenu();
