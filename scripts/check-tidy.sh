@@ -20,4 +20,4 @@ if [ $status -ne 0 ] || [ -n "$findings" ]; then
         "$(printf '%s' "$findings" | cut -d: -f1 | sort -u | grep -c . || true) files (full log: $log)"
     exit 1
 fi
-echo "tidy: $(grep -c '"file"' build-lint/compile_commands.json) compile commands, src/ clean"
+echo "tidy: $(grep -c "^clang-tidy" "$log" || true) files of src/ checked, no finding"
