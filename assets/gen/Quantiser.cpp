@@ -231,16 +231,16 @@ IndexedImage quantiseOver(const RgbImage& frame, const RgbImage& baseRgb, const 
     std::vector<std::uint32_t> palette(base.palette.begin(), base.palette.begin() + base.paletteSize);
     int room = std::min(colours, 256) - base.paletteSize;
     if (!changed.empty() && room > 0) {
-        auto colours = histogram(changed);
+        auto counts = histogram(changed);
         std::vector<std::uint32_t> extra;
-        if (int(colours.size()) <= room)
-            for (auto& w : colours)
+        if (int(counts.size()) <= room)
+            for (auto& w : counts)
                 extra.push_back(w.colour);
         else
-            extra = medianCut(colours, room);
+            extra = medianCut(counts, room);
         std::size_t fixed = palette.size();
         palette.insert(palette.end(), extra.begin(), extra.end());
-        refine(palette, colours, fixed, 2);
+        refine(palette, counts, fixed, 2);
     }
     return mapPixels(frame, palette, 0, &keep, &base);
 }

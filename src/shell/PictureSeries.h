@@ -14,7 +14,7 @@
 namespace shell {
 
 struct PictureSeries {
-    explicit PictureSeries(int frames) : frames(static_cast<std::size_t>(frames) + 1) {}
+    explicit PictureSeries(int count) : frames(static_cast<std::size_t>(count) + 1) {}
     std::vector<platform::Picture> frames; // holders 1..N; [0] unused
     std::int16_t FrameIndex = 0;
 };

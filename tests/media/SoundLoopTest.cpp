@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                  9000,
                  {kStatus, "close snd", "{open}", "play snd from 0"}},
         TickCase{"ReplayNotOpen", LoopMode::ReplayAtOnce, 4730, std::nullopt, {kStatus}}),
-    [](const ::testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TickCase>& named) { return std::string(named.param.name); });
 
 } // namespace
