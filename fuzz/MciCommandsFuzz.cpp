@@ -45,6 +45,7 @@ public:
     int width() const override { return 160; }
     int height() const override { return 120; }
     Millis duration() const override { return 1000; }
+    Millis frameDuration() const override { return 100; }
     std::optional<SoundTrack> takeSoundTrack() override {
         if (!sound_) return std::nullopt;
         sound_ = false;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("GIF89a\x41\x39\xff\x80\0\0\0,\0\0\0\0\x41\x39\xff\x80\0\2\2L\1\0;", 28),
                     "not a BMP"},
         SpoiltFrame{"huge", hugeBitmapHeader(), "14657 x 33023"}),
-    [](const ::testing::TestParamInfo<SpoiltFrame>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SpoiltFrame>& named) { return std::string(named.param.name); });
 
 class WithoutLitQuitButton : public ShellTest {
 protected:
