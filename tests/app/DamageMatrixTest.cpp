@@ -25,6 +25,7 @@
 using testing_support::Harness;
 using testing_support::HarnessOptions;
 using testing_support::ProgramFolder;
+using testing_support::reportLines;
 
 namespace {
 
@@ -158,14 +159,6 @@ Walk walkOf(const std::string& err) {
         w.stuck = stuck;
     }
     return w;
-}
-
-std::vector<std::string> reportLines(const std::string& err) {
-    std::vector<std::string> out;
-    std::istringstream in(err);
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with("orvanta: ")) out.push_back(line);
-    return out;
 }
 
 // The walk through the undamaged folder: its length on the virtual clock bounds every

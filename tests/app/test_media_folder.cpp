@@ -14,16 +14,9 @@
 using testing_support::Harness;
 using testing_support::HarnessOptions;
 using testing_support::ProgramFolder;
+using testing_support::reportLines;
 
 namespace {
-
-std::vector<std::string> reportLines(const std::string& err) {
-    std::vector<std::string> out;
-    std::istringstream in(err);
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with("orvanta: ")) out.push_back(line);
-    return out;
-}
 
 bool played(const Harness& h, std::string_view file) {
     for (const auto& e : h.audio.log)

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/Window.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace testing_support {
@@ -113,6 +114,14 @@ std::string Harness::withFolder(std::string_view text) const {
 platform::Rect Harness::pixelRect(ui::Form& f) {
     return {platform::twipsToPixels(f.Left()), platform::twipsToPixels(f.Top()),
             platform::twipsToPixels(f.Width()), platform::twipsToPixels(f.Height())};
+}
+
+std::vector<std::string> reportLines(const std::string& err) {
+    std::vector<std::string> out;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("orvanta: ")) out.push_back(line);
+    return out;
 }
 
 } // namespace testing_support

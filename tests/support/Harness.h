@@ -101,4 +101,7 @@ private:
     std::string folder_;
 };
 
+// The guide's own lines ("orvanta: ...") out of captured standard error.
+std::vector<std::string> reportLines(const std::string& err);
+
 } // namespace testing_support
