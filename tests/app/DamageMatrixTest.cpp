@@ -93,7 +93,7 @@ struct Expected {
 Expected expectedFor(const DamageCase& c) {
     Expected e;
     const std::string lower = platform::toLower(c.file);
-    if (lower.ends_with(".exe")) e.lineRequired = false; // the fake start succeeds
+    if (lower.ends_with(".exe")) e.lineRequired = false;                        // the fake start succeeds
     e.boxes = lower == "res/wav/slicclik.wav" && c.damage != Damage::CutInHalf; // a cut click still plays
     return e;
 }

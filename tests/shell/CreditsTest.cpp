@@ -125,8 +125,7 @@ TEST_F(WithoutApplause, TheProgramEndsRightAfterTheCreditsAreShown) {
             std::exit(3);
         },
         ::testing::ExitedWithCode(0),
-        quitSequence(h, "for 0",
-                     h.withFolder("orvanta: media file not found: {F}/res/wav/credwav.wav\n")));
+        quitSequence(h, "for 0", h.withFolder("orvanta: media file not found: {F}/res/wav/credwav.wav\n")));
 }
 
 TEST_F(ShellTest, CreditsStandCentredAloneOnTheBackdropDuringTheApplause) {
