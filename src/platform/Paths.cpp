@@ -84,7 +84,7 @@ std::optional<fs::path> resolvePath(std::string_view windowsPath) {
 }
 
 std::string realPath(std::string_view windowsPath) {
-    const std::string p = withSlashes(windowsPath);
+    std::string p = withSlashes(windowsPath);
     if (p.empty()) return p;
     std::error_code ec;
     if (fs::exists(p, ec)) return fs::path(p).lexically_normal().string();

@@ -22,7 +22,8 @@ QuitSignals::QuitSignals(std::function<void()> end, Millis graceMs)
 
 QuitSignals::~QuitSignals() {
     stopping_ = true;
-    pthread_kill(thread_.native_handle(), SIGTERM);
+    // Every thread blocks the quit signals, so this only wakes the watcher from its sigwait.
+    pthread_kill(thread_.native_handle(), SIGTERM); // NOLINT(bugprone-bad-signal-to-kill-thread)
     thread_.join();
     // A signal that came meanwhile stays pending for this thread; drop it before unblocking.
     timespec none{};
