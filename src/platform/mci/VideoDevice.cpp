@@ -117,8 +117,14 @@ std::uint32_t VideoDevice::play(std::optional<Millis> from, std::optional<Millis
         }
         return std::max<Millis>(1, end_ - clockPosition());
     };
+    // Between frames the thread sleeps until the next one is due on the clip's clock.
+    auto untilNextFrame = [this]() -> Millis {
+        const std::optional<Millis> next = clip_->nextFrameAt();
+        return next ? *next - clockPosition() : end_ - clockPosition();
+    };
     if (window_ && display_)
-        loop_.block(remaining, [this] { showFrame(); });
+        loop_.block(
+            remaining, [this] { showFrame(); }, untilNextFrame);
     else
         loop_.block(remaining);
     return mcierr::Ok;

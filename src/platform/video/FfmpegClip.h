@@ -30,6 +30,9 @@ public:
     std::optional<SoundTrack> takeSoundTrack() override;
     void rewind() override;
     Picture frameAt(Millis t) override;
+    std::optional<Millis> nextFrameAt() const override {
+        return haveNext_ ? std::optional<Millis>(nextAt_) : std::nullopt;
+    }
 
     struct FormatClose {
         void operator()(AVFormatContext* f) const;

@@ -34,6 +34,8 @@ public:
     // The frame to show at time t (the last one whose time is at or before t); the same
     // Picture again while it stays current; null before the first frame.
     virtual Picture frameAt(Millis t) = 0;
+    // When the frame after the one frameAt gave last is due; nothing after the last frame.
+    virtual std::optional<Millis> nextFrameAt() const = 0;
 };
 
 class VideoDecoder {
