@@ -45,7 +45,6 @@ public:
     int width() const override { return 160; }
     int height() const override { return 120; }
     Millis duration() const override { return 1000; }
-    Millis frameDuration() const override { return 100; }
     std::optional<SoundTrack> takeSoundTrack() override {
         if (!sound_) return std::nullopt;
         sound_ = false;
@@ -60,6 +59,9 @@ public:
             frame_ = std::make_shared<Bitmap>(160, 120, 0xFF000000u | static_cast<std::uint32_t>(index * 20));
         }
         return frame_;
+    }
+    std::optional<Millis> nextFrameAt() const override {
+        return index_ < 9 ? std::optional<Millis>((index_ + 1) * 100) : std::nullopt;
     }
 
 private:

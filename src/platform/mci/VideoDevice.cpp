@@ -117,10 +117,10 @@ std::uint32_t VideoDevice::play(std::optional<Millis> from, std::optional<Millis
         }
         return std::max<Millis>(1, end_ - clockPosition());
     };
-    // The thread wakes when the next frame falls due, not at a fixed step.
+    // Between frames the thread sleeps until the next one is due on the clip's clock.
     auto untilNextFrame = [this]() -> Millis {
-        const Millis frame = std::max<Millis>(1, clip_->frameDuration());
-        return frame - std::min(clockPosition(), end_) % frame;
+        const std::optional<Millis> next = clip_->nextFrameAt();
+        return next ? *next - clockPosition() : end_ - clockPosition();
     };
     if (window_ && display_)
         loop_.block(

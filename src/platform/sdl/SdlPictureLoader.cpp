@@ -5,7 +5,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -57,11 +59,37 @@ std::string checkHeader(SDL_RWops* rw) {
     return {};
 }
 
+// A 256-colour picture keeps its bytes and its palette, opaque like every picture without
+// an alpha channel; colours past the file's palette are black.
+Picture indexedCopy(const SDL_Surface& loaded) {
+    Bitmap::Palette palette;
+    palette.fill(0xFF000000u);
+    const SDL_Palette& p = *loaded.format->palette;
+    for (int i = 0; i < std::min(p.ncolors, 256); ++i)
+        palette[static_cast<std::size_t>(i)] =
+            0xFF000000u | (Uint32{p.colors[i].r} << 16) | (Uint32{p.colors[i].g} << 8) | p.colors[i].b;
+    const auto w = static_cast<std::size_t>(loaded.w);
+    std::vector<std::uint8_t> indices(w * static_cast<std::size_t>(loaded.h));
+    const auto* src = static_cast<const std::uint8_t*>(loaded.pixels);
+    for (int y = 0; y < loaded.h; ++y)
+        std::memcpy(indices.data() + static_cast<std::size_t>(y) * w,
+                    src + static_cast<std::size_t>(y) * static_cast<std::size_t>(loaded.pitch), w);
+    return std::make_shared<Bitmap>(loaded.w, loaded.h, std::move(indices), palette);
+}
+
 // Decodes the bitmap once and converts it straight into the picture's own pixels.
 Picture fromBmp(SDL_RWops* rw, std::string* error) {
     if (std::string why = checkHeader(rw); !why.empty()) return fail(error, why);
     SurfacePtr loaded(IMG_LoadBMP_RW(rw));
     if (!loaded) return fail(error, IMG_GetError());
+    if (loaded->format->format == SDL_PIXELFORMAT_INDEX8 && loaded->format->palette && loaded->w > 0 &&
+        loaded->h > 0) {
+        if (SDL_MUSTLOCK(loaded.get()) && SDL_LockSurface(loaded.get()) != 0)
+            return fail(error, SDL_GetError());
+        Picture picture = indexedCopy(*loaded);
+        if (SDL_MUSTLOCK(loaded.get())) SDL_UnlockSurface(loaded.get());
+        return picture;
+    }
     auto bitmap = std::make_shared<Bitmap>(loaded->w, loaded->h);
     if (bitmap->empty()) return fail(error, "the picture has no pixels");
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(bitmap->data(), loaded->w, loaded->h, 32,

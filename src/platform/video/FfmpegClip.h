@@ -27,10 +27,12 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     Millis duration() const override { return duration_; }
-    Millis frameDuration() const override { return frameMs_; }
     std::optional<SoundTrack> takeSoundTrack() override;
     void rewind() override;
     Picture frameAt(Millis t) override;
+    std::optional<Millis> nextFrameAt() const override {
+        return haveNext_ ? std::optional<Millis>(nextAt_) : std::nullopt;
+    }
 
     struct FormatClose {
         void operator()(AVFormatContext* f) const;

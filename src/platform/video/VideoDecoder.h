@@ -27,8 +27,6 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual Millis duration() const = 0;
-    // How long each frame stays in view (the clips are at a constant frame rate).
-    virtual Millis frameDuration() const = 0;
     // The sound track, taken out once (empty when the clip has none).
     virtual std::optional<SoundTrack> takeSoundTrack() = 0;
     // Starts decoding again from the first frame.
@@ -36,6 +34,8 @@ public:
     // The frame to show at time t (the last one whose time is at or before t); the same
     // Picture again while it stays current; null before the first frame.
     virtual Picture frameAt(Millis t) = 0;
+    // When the frame after the one frameAt gave last is due; nothing after the last frame.
+    virtual std::optional<Millis> nextFrameAt() const = 0;
 };
 
 class VideoDecoder {

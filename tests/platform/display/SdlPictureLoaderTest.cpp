@@ -115,6 +115,9 @@ TEST_F(SdlPictures, EightBitAndRleBitmapsLoad) {
 
     Bytes bytes = bitmap8(7, 2, false);
     expectPixels(loader.decode(bytes, &error), 7, 2);
+    // 256-colour pictures stay one byte a pixel in memory.
+    EXPECT_TRUE(loader.load(windowsPath("plain.bmp"), &error)->indexed());
+    EXPECT_TRUE(loader.decode(bytes, &error)->indexed());
 }
 
 TEST_F(SdlPictures, BadFilesGiveTheEmptyPictureAndAReason) {
