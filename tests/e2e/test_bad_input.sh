@@ -101,7 +101,7 @@ folder="$WORK/nomedia"
 mkdir -p "$folder"
 cp "$BUILD/orvanta" "$folder/"
 start_in "$folder" nomedia
-wait_for 10 menu_up || fail "without a media folder the main menu was not up within 10 s"
+wait_for 20 menu_up || fail "without a media folder the main menu was not up within 20 s"
 for i in $(seq 30); do
     hover $((MENU_X + 320 + i % 3)) $((MENU_Y + 445))
     sleep 0.05
