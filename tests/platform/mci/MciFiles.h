@@ -4,6 +4,8 @@
 // contains them is seen to leave the command alone.
 
 #include "platform/TextRenderer.h"
+#include "support/TestClips.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -83,15 +85,6 @@ inline std::string readFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A 1-second 160x120 msvideo1 clip at 10 frames a second, with a PCM sound track unless
-// silent. False when ffmpeg cannot make it.
-inline bool makeClip(const fs::path& p, bool withSound = true) {
-    std::string cmd = "ffmpeg -y -loglevel error -f lavfi -i testsrc=size=160x120:rate=10 ";
-    if (withSound) cmd += "-f lavfi -i sine=frequency=440:sample_rate=22050 ";
-    cmd += "-t 1 -c:v msvideo1 ";
-    cmd += withSound ? "-c:a pcm_s16le " : "-an ";
-    cmd += "\"" + p.string() + "\" </dev/null";
-    return std::system(cmd.c_str()) == 0 && fs::exists(p);
-}
+using testing_support::makeClip;
 
 } // namespace mci_test

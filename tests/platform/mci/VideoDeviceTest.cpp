@@ -19,55 +19,14 @@
 using namespace platform;
 using mci_test::MediaFolder;
 using mci_test::NoText;
+using testing_support::chunkData;
+using testing_support::putLe32;
+using testing_support::withLyingLength;
+using testing_support::withSlowFrames;
+using testing_support::withSoundChannels;
+using testing_support::withSoundRate;
 
 namespace {
-
-// The offset of the data of the n-th chunk with this id (0-based), or npos.
-std::size_t chunkData(const std::string& avi, const char* id, int n = 0) {
-    std::size_t at = 0;
-    for (int i = 0; i <= n; ++i) {
-        at = avi.find(id, i ? at + 4 : 0);
-        if (at == std::string::npos) return at;
-    }
-    return at + 8;
-}
-
-void putLe32(std::string& s, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-void putLe16(std::string& s, std::size_t at, std::uint16_t v) {
-    s[at] = static_cast<char>(v & 0xFF);
-    s[at + 1] = static_cast<char>(v >> 8);
-}
-
-// The test clip (10 frames, a 22050 Hz track) with the length fields of its main header and
-// both stream headers saying 30 minutes.
-std::string withLyingLength(std::string avi) {
-    putLe32(avi, chunkData(avi, "avih") + 16, 18000);
-    putLe32(avi, chunkData(avi, "strh", 0) + 32, 18000);
-    putLe32(avi, chunkData(avi, "strh", 1) + 32, 22050u * 1800);
-    return avi;
-}
-
-// The sound stream's format (the second strf) with another rate or channel count.
-std::string withSoundRate(std::string avi, std::uint32_t rate) {
-    putLe32(avi, chunkData(avi, "strf", 1) + 4, rate);
-    return avi;
-}
-
-// The video stream's rate (scale and rate of its stream header) at one frame in 10^6 s.
-std::string withSlowFrames(std::string avi) {
-    putLe32(avi, chunkData(avi, "strh", 0) + 20, 1000000);
-    putLe32(avi, chunkData(avi, "strh", 0) + 24, 1);
-    return avi;
-}
-
-std::string withSoundChannels(std::string avi, std::uint16_t channels) {
-    putLe16(avi, chunkData(avi, "strf", 1) + 2, channels);
-    return avi;
-}
 
 std::size_t lines(const std::string& s) {
     return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
