@@ -5,23 +5,10 @@
 # Usage: bench/guide_peak_rss.sh <build folder>
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 
-PX=$((MENU_X + 1))
-PY=$((MENU_Y + 1))
-GX=$(((SCREEN_W - 640) / 2))
-GY=$(((SCREEN_H - 480) / 2))
-BAND="$((PX + 321)) $((PY + 158))"
-COSTS_SPOT="$((PX + 480)) $((PY + 59))"
-PAGE_RETURN="$((GX + 324)) $((GY + 410))"
-SETUP_BUT="$((MENU_X + 56)) $((MENU_Y + 42 + 13))"
-QUIT_BUT="$((MENU_X + 597 + 18)) $((MENU_Y + 435 + 20))"
 
 hwm() { grep -E "VmHWM|VmRSS|RssAnon|RssFile" "/proc/$GUIDE_PID/status" | tr -s " \t" " " | tr "\n" " "; }
 
 e2e_start
-menu_up() {
-    shot menu
-    above "$(spread menu $((PX + 430)) $((PY + 15)) 100 80)" 0.03
-}
 wait_for 40 menu_up || fail "the main menu did not come up"
 sleep 2
 echo "main menu: $(hwm)"

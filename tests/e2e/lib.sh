@@ -92,6 +92,22 @@ sound_seconds() { echo "scale=2; $(stat -c %s "$WORK/sound.raw") / $((SOUND_RATE
 # The main menu's top-left corner on the display (it is 642x482 pixels, centred).
 MENU_X=$(((SCREEN_W - 642) / 2))
 MENU_Y=$(((SCREEN_H - 482) / 2))
+# Points on the display: the menu's picture starts one pixel inside its border; a page's
+# 640x480 picture is centred.
+PX=$((MENU_X + 1))
+PY=$((MENU_Y + 1))
+GX=$(((SCREEN_W - 640) / 2))
+GY=$(((SCREEN_H - 480) / 2))
+# The band of the main menu that opens the tutorial, the costs hot spot, the quit hot spot,
+# and a page's return button.
+BAND="$((PX + 321)) $((PY + 158))"
+COSTS_SPOT="$((PX + 480)) $((PY + 59))"
+QUIT_SPOT="$((PX + 326)) $((PY + 449))"
+PAGE_RETURN="$((GX + 324)) $((GY + 410))"
+# The tutorial menu's set-up and fast-start buttons and its quit button.
+SETUP_BUT="$((MENU_X + 56)) $((MENU_Y + 42 + 13))"
+FAST_BUT="$((MENU_X + 56)) $((MENU_Y + 6 + 13))"
+QUIT_BUT="$((MENU_X + 597 + 18)) $((MENU_Y + 435 + 20))"
 
 # Repeats a check every 0.25 s until it holds or timeout seconds pass: wait_for 10 check args...
 wait_for() {
@@ -135,4 +151,10 @@ sound_silence() {
                 if (run && e - s > best) { best = e - s; at = s }
                 printf "%.3f %.0f\n", at + from + offset, best * 1000
             }'
+}
+
+# The main menu is in view: its picture's top band is not flat.
+menu_up() {
+    shot menu
+    above "$(spread menu $((PX + 430)) $((PY + 15)) 100 80)" 0.03
 }

@@ -33,10 +33,6 @@ SDL_AUDIODRIVER=alsa AUDIODEV=nosuchcard "$folder/orvanta" >"$WORK/guide.out" 2>
 GUIDE_PID=$!
 START_NS=$(date +%s%N)
 
-menu_up() {
-    shot menu
-    above "$(spread menu $((MENU_X + 1 + 430)) $((MENU_Y + 1 + 15)) 100 80)" 0.03
-}
 wait_for 60 menu_up || fail "the main menu did not come up from a folder with blanks"
 t_menu=$(e2e_elapsed)
 echo "main menu after ${t_menu}s (video ${video_len}s + greeting ${greet_len}s)"

@@ -6,19 +6,13 @@
 # choose2 differs least from the board before it: only its highlighted first row.
 source "$(dirname "$0")/lib.sh"
 
-BAND="$((MENU_X + 1 + 321)) $((MENU_Y + 1 + 158))"
 TX=$MENU_X
 TY=$MENU_Y
-FAST_BUT="$((TX + 56)) $((TY + 6 + 13))"
 # The display area: 512x384 pixels at 123, 44 of the menu's picture.
 AX=$((TX + 123))
 AY=$((TY + 44))
 
 e2e_start
-menu_up() {
-    shot menu
-    above "$(spread menu $((MENU_X + 1 + 430)) $((MENU_Y + 1 + 15)) 100 80)" 0.03
-}
 wait_for 40 menu_up || fail "the main menu did not come up"
 sleep 1
 # shellcheck disable=SC2086

@@ -5,23 +5,10 @@
 # program; the captured sound holds the music, the drone and the applause.
 source "$(dirname "$0")/lib.sh"
 
-# Points on the display: the menu's picture starts one pixel inside its border.
-PX=$((MENU_X + 1))
-PY=$((MENU_Y + 1))
-# A page's 640x480 picture, centred.
-GX=$(((SCREEN_W - 640) / 2))
-GY=$(((SCREEN_H - 480) / 2))
-COSTS_SPOT="$((PX + 480)) $((PY + 59))"
 GAMES_SPOT="$((PX + 112)) $((PY + 210))"
-QUIT_SPOT="$((PX + 326)) $((PY + 449))"
-PAGE_RETURN="$((GX + 324)) $((GY + 410))"
 GAMES_RETURN="$((GX + 323)) $((GY + 410))"
 
 e2e_start
-menu_up() {
-    shot menu
-    above "$(spread menu $((PX + 430)) $((PY + 15)) 100 80)" 0.03
-}
 wait_for 40 menu_up || fail "the main menu did not come up"
 t_menu=$(e2e_elapsed)
 sleep 1.5

@@ -5,12 +5,6 @@
 # window carries the skip-taskbar state.
 source "$(dirname "$0")/lib.sh"
 
-PX=$((MENU_X + 1))
-PY=$((MENU_Y + 1))
-GX=$(((SCREEN_W - 640) / 2))
-GY=$(((SCREEN_H - 480) / 2))
-BAND="$((PX + 321)) $((PY + 158))"
-QUIT_SPOT="$((PX + 326)) $((PY + 449))"
 SAVER_SPOT="$((PX + 472)) $((PY + 380))"
 INSTALLER="$((GX + 324)) $((GY + 378))"
 LIMIT_MS=500
@@ -87,10 +81,6 @@ robot_alone() {
     shot splash
     above "$(spread splash $((PX + 280)) $((PY + 180)) 80 120)" 0.03 &&
         below "$(mean splash $((PX + 430)) $((PY + 15)) 100 80)" 0.02
-}
-menu_up() {
-    shot menu
-    above "$(spread menu $((PX + 430)) $((PY + 15)) 100 80)" 0.03
 }
 
 e2e_start

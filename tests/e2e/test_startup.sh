@@ -30,10 +30,6 @@ robot_alone() {
 }
 wait_for $((${video_len%.*} + 10)) robot_alone || fail "no splash with the robot after the video"
 
-menu_up() {
-    shot menu
-    above "$(spread menu $((MENU_X + 1 + 430)) $((MENU_Y + 1 + 15)) 100 80)" 0.03
-}
 wait_for $((${greet_len%.*} + 15)) menu_up || fail "the main menu's picture did not come up"
 shot menu
 below "$(mean menu 0 0 150 150)" 0.01 || fail "the backdrop round the main menu is not black"

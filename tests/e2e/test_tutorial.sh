@@ -6,25 +6,15 @@
 # The captured sound holds the door, a click and speech.
 source "$(dirname "$0")/lib.sh"
 
-PX=$((MENU_X + 1))
-PY=$((MENU_Y + 1))
-BAND="$((PX + 321)) $((PY + 158))"
 # The tutorial menu lies over the main menu, its picture at the menu's top-left corner.
 TX=$MENU_X
 TY=$MENU_Y
-SETUP_BUT="$((TX + 56)) $((TY + 42 + 13))"
 LOCKER_BUT="$((TX + 56)) $((TY + 222 + 13))"
-FAST_BUT="$((TX + 56)) $((TY + 6 + 13))"
-QUIT_BUT="$((TX + 597 + 18)) $((TY + 435 + 20))"
 # The lesson's bordered picture starts about at the display area, pixel 123,44 of the menu.
 LX=$((TX + 123 + 1))
 LY=$((TY + 44 + 1))
 
 e2e_start
-menu_up() {
-    shot menu
-    above "$(spread menu $((PX + 430)) $((PY + 15)) 100 80)" 0.03
-}
 wait_for 40 menu_up || fail "the main menu did not come up"
 sleep 1
 
